@@ -1,0 +1,189 @@
+#include "cli/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+constexpr int kMaxSide = 16384;  // larger pictures would need gigabytes
+
+const std::set<std::string> kObjectOptions = {"function", "param", "param3d", "polar",
+                                              "conic",    "vector", "data"};
+const std::set<std::string> kValueOptions = {"render", "size", "window", "samples", "decimals"};
+
+bool ParseInt(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool ParseDouble(const std::string& text, double& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end && !text.empty();
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find_first_of("xX");
+    return x != std::string::npos && ParseInt(text.substr(0, x), width) &&
+           ParseInt(text.substr(x + 1), height) && width > 0 && height > 0 &&
+           width <= kMaxSide && height <= kMaxSide;
+}
+
+bool ParseWindow(const std::string& text, CRenderRequest& r) {
+    double v[4];
+    std::size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto comma = text.find(',', start);
+        if ((i < 3) == (comma == std::string::npos)) {
+            return false;
+        }
+        const std::string part = text.substr(start, i < 3 ? comma - start : std::string::npos);
+        if (!ParseDouble(part, v[i]) || !std::isfinite(v[i])) {
+            return false;
+        }
+        start = comma + 1;
+    }
+    r.xFrom = v[0];
+    r.xTo = v[1];
+    r.yBottom = v[2];
+    r.yTop = v[3];
+    return true;
+}
+
+// Applies one option with its value; returns a usage error or "".
+std::string Apply(const std::string& name, const std::string& value, CParsedCommandLine& parsed) {
+    CRenderRequest& r = parsed.request;
+    if (name == "render") {
+        if (value.empty()) {
+            return "--render needs an output file";
+        }
+        r.output = value;
+    } else if (name == "size") {
+        if (!ParseSize(value, r.width, r.height)) {
+            return "--size takes WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxSide);
+        }
+    } else if (name == "window") {
+        if (!ParseWindow(value, r)) {
+            return "--window takes four finite numbers: XFROM,XTO,YBOTTOM,YTOP";
+        }
+    } else if (name == "samples") {
+        if (!ParseInt(value, r.samples)) {
+            return "--samples takes a whole number";
+        }
+    } else if (name == "decimals") {
+        if (!ParseInt(value, r.decimals)) {
+            return "--decimals takes a whole number";
+        }
+        if (r.decimals > 12) {
+            r.decimals = 12;
+        }
+    } else if (kObjectOptions.count(name) != 0) {
+        r.objects.push_back({name, value});
+    }
+    return "";
+}
+
+}  // namespace
+
+bool IsCommandLineMode(const std::vector<std::string>& args) {
+    for (const auto& arg : args) {
+        if (arg == "--help" || arg == "-h" || arg == "--version" || arg.rfind("--", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CParsedCommandLine parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            parsed.action = CliAction::Help;
+            return parsed;
+        }
+        if (arg == "--version") {
+            parsed.action = CliAction::Version;
+            return parsed;
+        }
+        if (arg.rfind("--", 0) != 0) {
+            parsed.error = "unexpected argument: " + arg;
+            return parsed;
+        }
+        std::string name = arg.substr(2);
+        std::string value;
+        bool hasValue = false;
+        if (const auto eq = name.find('='); eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasValue = true;
+        }
+        const bool takesValue = kValueOptions.count(name) != 0 || kObjectOptions.count(name) != 0;
+        if (name == "labels" || name == "list") {
+            if (hasValue) {
+                parsed.error = "--" + name + " takes no value";
+                return parsed;
+            }
+            (name == "labels" ? parsed.request.labels : parsed.request.list) = true;
+            continue;
+        }
+        if (!takesValue) {
+            parsed.error = "unknown option: --" + name;
+            return parsed;
+        }
+        if (!hasValue) {
+            if (i + 1 >= args.size()) {
+                parsed.error = "--" + name + " needs a value";
+                return parsed;
+            }
+            value = args[++i];
+        }
+        if (std::string error = Apply(name, value, parsed); !error.empty()) {
+            parsed.error = error;
+            return parsed;
+        }
+    }
+    if (parsed.request.output.empty()) {
+        parsed.error = "--render OUT is required";
+        return parsed;
+    }
+    parsed.action = CliAction::Render;
+    return parsed;
+}
+
+std::string UsageText() {
+    return R"(Usage:
+  tarnwick                      start the program with its window
+  tarnwick FILE                 start it with FILE as the document
+  tarnwick --render OUT [options] [objects]
+                                draw the picture without any window and write it to OUT;
+                                the format follows OUT's extension: jpg/jpeg, png, bmp, svg, pdf
+  tarnwick --help | --version
+
+Options:
+  --size WxH                    client area in pixels (default 800x600)
+  --window=XFROM,XTO,YBOTTOM,YTOP   view window (default -5,5,-3,3)
+  --samples N                   samples per function curve (default 0: one per pixel column)
+  --decimals D                  decimals of coordinate texts (default 4; more than 12 is 12)
+  --labels                      print every coordinate label drawn: "<x> <y> <text>"
+  --list                        print the object list: "<kind>\t<colour>\t<expression>"
+
+Objects, added in the order given (the list shows the last one first):
+  --function "F[;COLOR]"
+  --param "X;Y[;TFROM;TTO[;COLOR]]"
+  --param3d "X;Y;Z[;TFROM;TTO[;COLOR]]"
+  --polar "R[;TFROM;TTO[;COLOR]]"
+  --conic "A;B;C"
+  --vector "NAME;X1;Y1;X2;Y2"
+  --data FILE
+
+COLOR is hexadecimal in blue-green-red order: "FF" is red, "FF00" green, "FF0000" blue.
+A value that starts with "-" is given as --option=value.
+
+Exit status: 0 on success, 1 for a usage error, 2 when an object is refused (its message
+is printed), 3 when the picture cannot be written.
+)";
+}

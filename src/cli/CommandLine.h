@@ -1,0 +1,43 @@
+// The headless command line: parsing the arguments of --render, --help and --version.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One object option, in the order given.
+struct CObjectArg {
+    std::string option;  // "function", "vector", ...
+    std::string value;   // the fields, separated by ';'
+};
+
+struct CRenderRequest {
+    std::string output;
+    int width = 800;
+    int height = 600;
+    double xFrom = -5.0;
+    double xTo = 5.0;
+    double yBottom = -3.0;
+    double yTop = 3.0;
+    int samples = 0;
+    int decimals = 4;
+    bool labels = false;
+    bool list = false;
+    std::vector<CObjectArg> objects;
+};
+
+enum class CliAction { None, Render, Help, Version };
+
+struct CParsedCommandLine {
+    CliAction action = CliAction::None;
+    CRenderRequest request;
+    std::string error;  // a usage error, when not empty
+};
+
+// `args` without the program name. Action None means: start the program with its window.
+CParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// True when the arguments ask for the command line rather than the window.
+bool IsCommandLineMode(const std::vector<std::string>& args);
+
+std::string UsageText();

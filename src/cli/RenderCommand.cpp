@@ -1,0 +1,78 @@
+#include "cli/RenderCommand.h"
+
+#include <QImage>
+#include <QPainter>
+#include <ostream>
+
+#include "cli/UsageError.h"
+#include "curves/ObjectRow.h"
+#include "export/PictureWriter.h"
+#include "expr/TextError.h"
+#include "plot/GraphEnvironment.h"
+#include "surface/PainterSurface.h"
+
+namespace {
+
+// The full rendering, as the window's paint would do it for a client area of this size.
+void RenderPicture(CGraphEnvironment& env, const CRenderRequest& r) {
+    QImage window(r.width, r.height, QImage::Format_RGB32);
+    QPainter painter(&window);
+    CPainterSurface surface(painter);
+    const ScreenRect rect{0, 0, r.width, r.height};
+    env.SetPaintRect(rect);
+    env.Prepare(nullptr, &surface, rect, r.xFrom, r.xTo, r.yTop, r.yBottom, r.samples,
+                r.decimals);
+    env.Render();
+}
+
+}  // namespace
+
+int RunRender(const CRenderRequest& r, std::ostream& out, std::ostream& err) {
+    const QString path = QString::fromStdString(r.output);
+    const PictureFormat format = FormatOf(path);
+    if (format == PictureFormat::Unknown) {
+        err << "tarnwick: " << r.output
+            << ": unknown picture format (use .jpg, .jpeg, .png, .bmp, .svg or .pdf)\n";
+        return StatusUsage;
+    }
+
+    CGraphEnvironment env;
+    try {
+        for (const auto& arg : r.objects) {
+            AddObjectArg(env, arg);
+        }
+    } catch (const CUsageError& e) {
+        err << "tarnwick: " << e.what() << "\n";
+        return StatusUsage;
+    } catch (const CTextError& e) {
+        err << e.what() << "\n";
+        return StatusRefused;
+    }
+
+    if (r.labels) {
+        env.SetLabelObserver([&out](int x, int y, const std::string& text) {
+            out << x << ' ' << y << ' ' << text << '\n';
+        });
+    }
+    RenderPicture(env, r);
+    env.SetLabelObserver(nullptr);
+
+    const CWriteResult written =
+        IsVectorFormat(format)
+            ? CPictureWriter::WriteScene(path, r.width, r.height,
+                                         [&env](CDrawSurface& dc) { env.DrawScene(dc); })
+            : CPictureWriter::WriteImage(env.CachedPicture(), path);
+
+    if (r.list) {
+        for (const auto& object : env.Objects()) {
+            const CObjectRow row = DescribeObject(*object);
+            out << row.kind << '\t' << row.color << '\t' << row.expression << '\n';
+        }
+    }
+    out.flush();
+    if (!written.ok) {
+        err << "tarnwick: " << r.output << ": " << written.error.toStdString() << "\n";
+        return StatusWriteFailed;
+    }
+    return StatusOk;
+}

@@ -1,0 +1,36 @@
+// A named plane vector: an arrow from a start point to an end point in world coordinates.
+// The axes of the frame are drawn as vectors too.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "plot/PlotObject.h"
+#include "plot/WorldPoint.h"
+#include "surface/Gdi.h"
+
+class COrvImageVector : public COrvImageObject {
+public:
+    static constexpr std::size_t kMaxNameBytes = 255;
+
+    COrvImageVector(std::string_view name, const WorldPoint& start, const WorldPoint& end);
+
+    int Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) override;
+    int GetObjectSize() const override { return sizeof(*this); }
+    bool IsSameAs(const COrvImageObject& other) const override;
+    int GetTypeId() const override { return TypeVector; }
+    const char* GetTypeName() const override { return "向量"; }
+
+    const std::string& Name() const { return name; }
+    const WorldPoint& Start() const { return start; }
+    const WorldPoint& End() const { return end; }
+
+private:
+    std::string name;
+    WorldPoint start;
+    WorldPoint end;
+};
+
+// The filled dart at tip `t` pointing away from `q`: 26 pixels long, 16 wide, notched 10
+// pixels deep, whatever the zoom. Nothing is drawn when the two points coincide.
+void DrawArrowHead(CDrawSurface& dc, ScreenPoint t, ScreenPoint q);

@@ -1,0 +1,33 @@
+#include "curves/VectorInput.h"
+
+#include "expr/TextError.h"
+#include "plot/NumberText.h"
+#include "plot/TextLimits.h"
+
+namespace {
+
+constexpr std::size_t kNameFieldBytes = 254;
+constexpr std::size_t kCoordinateFieldBytes = 30;
+
+double Coordinate(std::string_view field, const char* emptyMessage) {
+    if (field.empty()) {
+        throw CTextError(emptyMessage);
+    }
+    return ReadDouble(CutUtf8(field, kCoordinateFieldBytes));
+}
+
+}  // namespace
+
+std::unique_ptr<COrvImageVector> BuildVector(const CVectorFields& fields) {
+    if (fields.name.empty()) {
+        throw CTextError("向量名不能为空！");
+    }
+    const std::string name = CutUtf8(fields.name, kNameFieldBytes);
+    WorldPoint start;
+    WorldPoint end;
+    start.x = Coordinate(fields.startX, "起始点横坐标不能为空！");
+    start.y = Coordinate(fields.startY, "起始点纵坐标不能为空！");
+    end.x = Coordinate(fields.endX, "终止点横坐标不能为空！");
+    end.y = Coordinate(fields.endY, "终止点纵坐标不能为空！");
+    return std::make_unique<COrvImageVector>(name, start, end);
+}

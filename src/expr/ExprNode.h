@@ -1,0 +1,27 @@
+// One node of a parsed formula: an operator, a function call, a number or the variable.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+using MathFunc = double (*)(double);
+
+enum ExprKind : std::uint8_t {
+    Constant = 0,
+    Add = 1,
+    Subtract = 2,
+    Multiply = 3,
+    Divide = 4,
+    Power = 5,
+    Function = 6,
+    Variable = 7,
+};
+
+struct ExprNode {
+    std::unique_ptr<ExprNode> left;   // first operand, or the argument of a function call
+    std::unique_ptr<ExprNode> right;  // second operand
+    std::uint8_t kind = Constant;
+    bool negate = false;      // the result is negated after it has been computed
+    double value = 0.0;       // Constant
+    MathFunc func = nullptr;  // Function
+};

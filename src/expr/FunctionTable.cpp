@@ -1,0 +1,52 @@
+#include "expr/FunctionTable.h"
+
+#include "expr/MathFunctions.h"
+
+namespace {
+
+struct NamedFunction {
+    std::string_view name;
+    MathFunc func;
+};
+
+// Searched in this order; the first whole-name match wins. Note "log" is the natural
+// logarithm, like "ln", not the decimal one.
+constexpr NamedFunction kFunctions[] = {
+    {"sqrt", &expr_math::Sqrt},   {"ceil", &expr_math::Ceil},   {"floor", &expr_math::Floor},
+    {"rand", &expr_math::Ceil},   {"sin", &expr_math::Sin},     {"cos", &expr_math::Cos},
+    {"tan", &expr_math::Tan},     {"tg", &expr_math::Tan},      {"cot", &expr_math::Cot},
+    {"ctg", &expr_math::Cot},     {"ln", &expr_math::Ln},       {"abs", &expr_math::Abs},
+    {"fabs", &expr_math::Abs},    {"arcsin", &expr_math::Asin}, {"asin", &expr_math::Asin},
+    {"arccos", &expr_math::Acos}, {"acos", &expr_math::Acos},   {"arctan", &expr_math::Atan},
+    {"atan", &expr_math::Atan},   {"arctg", &expr_math::Atan},  {"atg", &expr_math::Atan},
+    {"sinh", &expr_math::Sinh},   {"cosh", &expr_math::Cosh},   {"tanh", &expr_math::Tanh},
+    {"log", &expr_math::Ln},
+};
+
+// Only ASCII letters fold: the names are ASCII, and other bytes never match them anyway.
+char FoldCase(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (FoldCase(a[i]) != FoldCase(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+MathFunc LookupFunction(std::string_view name) {
+    for (const NamedFunction& entry : kFunctions) {
+        if (EqualsIgnoringCase(entry.name, name)) {
+            return entry.func;
+        }
+    }
+    return nullptr;
+}

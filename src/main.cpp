@@ -1,0 +1,15 @@
+#include <string>
+#include <vector>
+
+#include "cli/CliMain.h"
+#include "cli/CommandLine.h"
+
+int RunApplication(int argc, char** argv);
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (IsCommandLineMode(args)) {
+        return RunCommandLine(argc, argv, args);
+    }
+    return RunApplication(argc, argv);
+}

@@ -1,0 +1,120 @@
+// Putting the picture on the view: the cached copy, or a full rendering of the frame
+// (background, grid, axes) and every object into a fresh off-screen picture.
+#include <QImage>
+
+#include "curves/Vector.h"
+#include "plot/GraphEnvironment.h"
+#include "plot/ScreenMath.h"
+#include "plot/ViewWindow.h"
+#include "surface/DrawSurface.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kGridColor = RGB(204, 204, 255);
+constexpr int kGridSpacing = 10;
+const CFontSpec kLabelFont{"宋体", 90};
+
+// The grid lines at `origin` - 10k that lie in 0 < line < extent, from the origin down,
+// starting at the first visible one however far away the origin is.
+template <typename DrawLine>
+void LinesBelow(long long origin, long long extent, DrawLine draw) {
+    if (origin <= 0) {
+        return;
+    }
+    long long line = origin;
+    if (line >= extent) {
+        line -= (line - extent) / kGridSpacing * kGridSpacing;
+        if (line >= extent) {
+            line -= kGridSpacing;
+        }
+    }
+    for (; line > 0; line -= kGridSpacing) {
+        draw(static_cast<int>(line));
+    }
+}
+
+// The grid lines at `origin` + 10k that lie in line < extent, starting at the first one
+// that is not negative.
+template <typename DrawLine>
+void LinesAbove(long long origin, long long extent, DrawLine draw) {
+    long long line = origin;
+    if (line < 0) {
+        line += (-line + kGridSpacing - 1) / kGridSpacing * kGridSpacing;
+    }
+    for (; line < extent; line += kGridSpacing) {
+        draw(static_cast<int>(line));
+    }
+}
+
+}  // namespace
+
+void CGraphEnvironment::Render() {
+    if (targetDC == nullptr || (view != nullptr && !view->IsWindowVisible())) {
+        return;
+    }
+    if (unchanged && !dirty && !cachedPicture.isNull()) {
+        targetDC->BitBlt(paintRect, cachedPicture);
+        return;
+    }
+    RenderFull();
+}
+
+void CGraphEnvironment::RenderFull() {
+    dirty = false;
+    const int width = clientRect.right;
+    const int height = clientRect.bottom;
+    if (width <= 0 || height <= 0) {
+        cachedPicture = QImage();
+        return;
+    }
+    {
+        const auto memory = targetDC->CreateCompatible(cachedPicture, width, height);
+        DrawScene(*memory);
+    }  // the off-screen surface finishes drawing here
+    targetDC->BitBlt(ScreenRect{0, 0, width, height}, cachedPicture);
+}
+
+void CGraphEnvironment::DrawScene(CDrawSurface& dc) {
+    const int width = clientRect.right;
+    const int height = clientRect.bottom;
+
+    dc.SelectPen(CPen{kWhite, 1});
+    dc.SelectBrush(CBrush{kWhite});
+    dc.Rectangle(0, 0, width, height);
+
+    DrawGrid(dc);
+
+    COrvImageVector("x", WorldPoint{xFrom, 0, 0}, WorldPoint{xTo, 0, 0}).Draw(*this, dc, false);
+    COrvImageVector("y", WorldPoint{0, yBottom, 0}, WorldPoint{0, yTop, 0}).Draw(*this, dc, false);
+
+    CScopedFont font(dc, kLabelFont);
+    CScopedPen pen(dc, CPen{RGB(0, 0, 0), 1});
+    for (const auto& object : objects) {
+        object->Draw(*this, dc, false);
+    }
+}
+
+void CGraphEnvironment::DrawGrid(CDrawSurface& dc) {
+    const int w = clientRect.right;
+    const int h = clientRect.bottom;
+    CScopedPen pen(dc, CPen{kGridColor, 1});
+
+    // The rows and columns of the axes have formulas of their own; they may differ from the
+    // mapped axes by a pixel.
+    const long long y0 = TruncToScreen(yTop / (yTop - yBottom) * h);
+    auto row = [&](int y) {
+        dc.MoveTo(0, y);
+        dc.LineTo(w, y);
+    };
+    LinesBelow(y0, h, row);
+    LinesAbove(y0, h, row);
+
+    const long long x0 = TruncToScreen(xFrom / (xFrom - xTo) * w);
+    auto column = [&](int x) {
+        dc.MoveTo(x, 0);
+        dc.LineTo(x, h);
+    };
+    LinesBelow(x0, w, column);
+    LinesAbove(x0, w, column);
+}

@@ -1,0 +1,155 @@
+#include "plot/FunctionCurve.h"
+
+#include <cmath>
+#include <vector>
+
+#include "plot/GraphEnvironment.h"
+#include "plot/ScreenMath.h"
+#include "plot/TextLimits.h"
+#include "surface/DrawSurface.h"
+
+COrvImageFunction::COrvImageFunction(COLORREF c, std::string_view text)
+    : formula(CutUtf8(text, kMaxFormulaBytes)), color(c), expression(formula) {}
+
+bool COrvImageFunction::IsSameAs(const COrvImageObject& other) const {
+    if (other.GetTypeId() != GetTypeId()) {
+        return false;
+    }
+    return EqualsIgnoreCase(static_cast<const COrvImageFunction&>(other).formula, formula);
+}
+
+namespace {
+
+constexpr int kSubdivisions = 17;
+constexpr int kRootDepth = 20;
+constexpr int kExtremumDepth = 30;
+
+// Where a bracket lies among the 18 samples of one subdivision, or 0 for none.
+using BracketTest = int (*)(const WorldPoint* s);
+
+int RootBracket(const WorldPoint* s) {
+    for (int j = 1; j < kSubdivisions; ++j) {
+        if (!(s[j - 1].y == 0 && s[j].y == 0) && s[j - 1].y * s[j + 1].y <= 0) {
+            return j;
+        }
+    }
+    return 0;
+}
+
+int ExtremumBracket(const WorldPoint* s) {
+    for (int j = 1; j < kSubdivisions; ++j) {
+        if (s[j - 1].y != s[j].y && s[j + 1].y != s[j].y &&
+            (s[j].y - s[j - 1].y) * (s[j + 1].y - s[j].y) <= 0) {
+            return j;
+        }
+    }
+    return 0;
+}
+
+// The subdivision both searches share; `closeEnough` decides when a chosen sample is final.
+template <typename CloseEnough>
+SearchOutcome Refine(int depth, const CExpression& expression, WorldPoint lo, WorldPoint hi,
+                     WorldPoint& out, BracketTest bracket, CloseEnough closeEnough) {
+    bool chosen = false;
+    for (; depth > 0; --depth) {
+        WorldPoint s[kSubdivisions + 1];
+        const double step = (hi.x - lo.x) / kSubdivisions;
+        for (int i = 0; i <= kSubdivisions; ++i) {
+            s[i].x = lo.x + i * step;
+            s[i].y = expression.Evaluate(s[i].x);
+        }
+        const int j = bracket(s);
+        if (j == 0) {
+            return chosen ? SearchOutcome::FailedDeeper : SearchOutcome::FailedAtFirst;
+        }
+        out = s[j];
+        chosen = true;
+        if (closeEnough(s, j)) {
+            return SearchOutcome::Found;
+        }
+        lo = s[j - 1];
+        hi = s[j + 1];
+    }
+    return SearchOutcome::Found;
+}
+
+// The label of a root or extremum beside the sample where it was found.
+void DrawPointLabel(CGraphEnvironment& env, CDrawSurface& dc, ScreenPoint at, int dx,
+                    const WorldPoint& r) {
+    env.DrawLabel(dc, OffsetScreen(at.x, dx), OffsetScreen(at.y, 3), env.FormatReadout(r.x, r.y));
+}
+
+}  // namespace
+
+SearchOutcome FindRoot(const CGraphEnvironment& env, int depth, const CExpression& expression,
+                       WorldPoint lo, WorldPoint hi, WorldPoint& out) {
+    return Refine(depth, expression, lo, hi, out, RootBracket, [&](const WorldPoint* s, int j) {
+        return std::fabs(s[j].y) <= env.rootTolerance;
+    });
+}
+
+SearchOutcome FindExtremum(const CGraphEnvironment& env, int depth,
+                           const CExpression& expression, WorldPoint lo, WorldPoint hi,
+                           WorldPoint& out) {
+    return Refine(depth, expression, lo, hi, out, ExtremumBracket,
+                  [&](const WorldPoint* s, int j) {
+                      return std::fabs(s[j + 1].y - s[j - 1].y) <= env.extremumTolerance;
+                  });
+}
+
+int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) {
+    CScopedPen pen(dc, CPen{color, 1});
+    const int n = env.sampleCount;
+    if (n <= 0) {
+        return 0;
+    }
+    std::vector<ScreenPoint> screen(static_cast<std::size_t>(n));
+    std::vector<WorldPoint> world(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        world[i].x = i * env.xStep + env.xFrom;
+        world[i].y = expression.Evaluate(world[i].x);
+        env.WorldToScreen(screen[i], world[i], false);
+    }
+
+    // Labels first, so that the curve passes over them. Samples 0, 1 and n - 1 are never
+    // label positions.
+    const int middle = n / 2;
+    for (int l = 2; l < n - 1; ++l) {
+        const double before = world[l - 1].y;
+        const double here = world[l].y;
+        const double after = world[l + 1].y;
+        const int dx = l > middle ? 5 : -5;
+
+        if (std::fabs(world[l].x) <= env.xStep && CGraphEnvironment::IsValidNumber(here)) {
+            const double y0 = expression.Evaluate(0);
+            ScreenPoint p;
+            env.WorldToScreen(p, WorldPoint{0, y0, 0}, false);
+            env.DrawLabel(dc, OffsetScreen(p.x, 5), OffsetScreen(p.y, 3), env.FormatReadout(0, y0));
+            ++l;
+            continue;
+        }
+        if (before * here <= 0 && !(before == 0 && here == 0)) {
+            WorldPoint r;
+            const SearchOutcome outcome =
+                FindRoot(env, kRootDepth, expression, world[l - 1], world[l + 1], r);
+            if (outcome != SearchOutcome::FailedAtFirst &&
+                CGraphEnvironment::IsValidNumber(r.y)) {
+                DrawPointLabel(env, dc, screen[l], dx, r);
+                ++l;
+            }
+            continue;
+        }
+        if (before != here && after != here && (after - here) * (here - before) <= 0) {
+            WorldPoint r;
+            const SearchOutcome outcome =
+                FindExtremum(env, kExtremumDepth, expression, world[l - 1], world[l + 1], r);
+            if (outcome != SearchOutcome::FailedAtFirst &&
+                CGraphEnvironment::IsValidNumber(r.y)) {
+                DrawPointLabel(env, dc, screen[l], dx, r);
+            }
+        }
+    }
+
+    env.DrawSamples(this, dc, screen.data(), world.data(), color, highlight, n);
+    return 0;
+}

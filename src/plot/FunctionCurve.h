@@ -1,0 +1,48 @@
+// The single-valued function y = f(x): sampled across the view window, with its
+// y-intercept, roots and extrema labelled with their coordinates.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "expr/Expression.h"
+#include "plot/PlotObject.h"
+#include "plot/WorldPoint.h"
+#include "surface/Gdi.h"
+
+class COrvImageFunction : public COrvImageObject {
+public:
+    static constexpr std::size_t kMaxFormulaBytes = 255;
+
+    // Parses the formula (cut to 255 bytes); a bad formula throws CTextError.
+    COrvImageFunction(COLORREF color, std::string_view formula);
+
+    int Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) override;
+    int GetObjectSize() const override { return sizeof(*this); }
+    bool IsSameAs(const COrvImageObject& other) const override;
+    int GetTypeId() const override { return TypeFunction; }
+    const char* GetTypeName() const override { return "一元单值函数"; }
+
+    const std::string& Formula() const { return formula; }
+    COLORREF Color() const { return color; }
+    const CExpression& Expression() const { return expression; }
+
+protected:
+    std::string formula;
+    COLORREF color;
+    CExpression expression;
+};
+
+// How a refinement of a root or an extremum ended.
+enum class SearchOutcome {
+    Found,          // within the tolerance, or out of depth; `out` is the last sample chosen
+    FailedDeeper,   // a later subdivision found no bracket; `out` is the last sample chosen
+    FailedAtFirst,  // the first subdivision found no bracket; `out` is untouched
+};
+
+// The refinement of a bracketed root or extremum by repeated subdivision into 17 parts.
+SearchOutcome FindRoot(const CGraphEnvironment& env, int depth, const CExpression& expression,
+                       WorldPoint lo, WorldPoint hi, WorldPoint& out);
+SearchOutcome FindExtremum(const CGraphEnvironment& env, int depth,
+                           const CExpression& expression, WorldPoint lo, WorldPoint hi,
+                           WorldPoint& out);

@@ -1,0 +1,59 @@
+// The drawing of sampled points that every curve kind shares.
+#include <algorithm>
+
+#include "plot/GraphEnvironment.h"
+#include "surface/DrawSurface.h"
+
+namespace {
+
+// The pale tints of an object's colour that make up its highlighted look.
+COLORREF LightTint(COLORREF c) {
+    return RGB((GetRValue(c) + 511) / 3, (GetGValue(c) + 511) / 3, (GetBValue(c) + 511) / 3);
+}
+
+COLORREF HaloTint(COLORREF c) {
+    const COLORREF l = LightTint(c);
+    return RGB((GetRValue(l) + 255) / 2, (GetGValue(l) + 255) / 2, (GetBValue(l) + 255) / 2);
+}
+
+}  // namespace
+
+void CGraphEnvironment::DrawRun(COrvImageObject* obj, CDrawSurface& dc, const ScreenPoint* s,
+                                const WorldPoint* w, int count) {
+    int runStart = 0;
+    for (int i = 0; i < count; ++i) {
+        const bool drawable =
+            IsValidNumber(w[i].x) && IsValidNumber(w[i].y) && IsInVerticalRange(s[i]);
+        if (drawable) {
+            if (hitIndex) {
+                hitIndex->Register(obj, s[i]);
+            }
+            continue;
+        }
+        if (i > runStart) {
+            dc.Polyline(s + runStart, i - runStart);
+        }
+        runStart = i + 1;
+    }
+    if (count > runStart) {
+        dc.Polyline(s + runStart, count - runStart);
+    }
+}
+
+void CGraphEnvironment::DrawSamples(COrvImageObject* obj, CDrawSurface& dc, const ScreenPoint* s,
+                                    const WorldPoint* w, COLORREF color, bool highlight,
+                                    int count) {
+    if (count == 0) {
+        count = sampleCount;
+    }
+    if (!highlight) {
+        DrawRun(obj, dc, s, w, count);
+        return;
+    }
+    const CPen own = dc.SelectPen(CPen{HaloTint(color), 5});
+    DrawRun(obj, dc, s, w, count);
+    dc.SelectPen(CPen{LightTint(color), 3});
+    DrawRun(obj, dc, s, w, count);
+    dc.SelectPen(own);
+    DrawRun(obj, dc, s, w, count);
+}

@@ -1,0 +1,100 @@
+// The GDI-like drawing surface every picture is drawn through: a selected pen, brush and
+// font, a current position, and the few drawing operations the plot objects use.
+// CPainterSurface draws with QPainter; CRecordingSurface lists the operations for tests.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "surface/Gdi.h"
+
+class QImage;
+
+class CDrawSurface {
+public:
+    virtual ~CDrawSurface() = default;
+
+    // Selection returns what was selected before, so that it can be selected back.
+    CPen SelectPen(const CPen& pen);
+    CBrush SelectBrush(const CBrush& brush);
+    CFontSpec SelectFont(const CFontSpec& font);
+    BkMode SetBkMode(BkMode mode);
+
+    const CPen& Pen() const { return pen_; }
+    const CBrush& Brush() const { return brush_; }
+    const CFontSpec& Font() const { return font_; }
+    BkMode GetBkMode() const { return bkMode_; }
+    ScreenPoint CurrentPosition() const { return position_; }
+
+    void MoveTo(int x, int y) { position_ = {x, y}; }
+    // A line from the current position to (x, y) in the selected pen; (x, y) becomes the
+    // current position.
+    void LineTo(int x, int y);
+    // Connected lines through the points in the selected pen; the current position stays.
+    virtual void Polyline(const ScreenPoint* points, int count) = 0;
+    // A closed polygon outlined with the pen and filled with the brush.
+    virtual void Polygon(const ScreenPoint* points, int count) = 0;
+    // The rectangle from (left, top) to (right, bottom), the right and bottom edges excluded,
+    // outlined with the pen and filled with the brush.
+    virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+    // UTF-8 text in the selected font, black, with (x, y) the top-left corner of its cell;
+    // in opaque mode the cell is first filled with white.
+    virtual void TextOut(int x, int y, std::string_view text) = 0;
+    // Copies the part `source` of `picture` to the same place of this surface.
+    virtual void BitBlt(const ScreenRect& source, const QImage& picture) = 0;
+
+    // Makes `picture` an off-screen picture of width x height pixels suited to this surface
+    // (the same device pixel ratio) and returns a surface drawing into it, with fresh default
+    // attributes: black pen, white brush, default font, opaque text background.
+    virtual std::unique_ptr<CDrawSurface> CreateCompatible(QImage& picture, int width,
+                                                           int height) = 0;
+
+protected:
+    virtual void DrawLine(ScreenPoint from, ScreenPoint to) = 0;
+
+private:
+    CPen pen_{};
+    CBrush brush_{};
+    CFontSpec font_{};
+    BkMode bkMode_ = BkMode::Opaque;
+    ScreenPoint position_{};
+};
+
+// Selects a pen, brush or font for a scope and selects the previous one back at its end.
+class CScopedPen {
+public:
+    CScopedPen(CDrawSurface& dc, const CPen& pen) : dc_(dc), previous_(dc.SelectPen(pen)) {}
+    ~CScopedPen() { dc_.SelectPen(previous_); }
+    CScopedPen(const CScopedPen&) = delete;
+    CScopedPen& operator=(const CScopedPen&) = delete;
+
+private:
+    CDrawSurface& dc_;
+    CPen previous_;
+};
+
+class CScopedBrush {
+public:
+    CScopedBrush(CDrawSurface& dc, const CBrush& brush)
+        : dc_(dc), previous_(dc.SelectBrush(brush)) {}
+    ~CScopedBrush() { dc_.SelectBrush(previous_); }
+    CScopedBrush(const CScopedBrush&) = delete;
+    CScopedBrush& operator=(const CScopedBrush&) = delete;
+
+private:
+    CDrawSurface& dc_;
+    CBrush previous_;
+};
+
+class CScopedFont {
+public:
+    CScopedFont(CDrawSurface& dc, const CFontSpec& font)
+        : dc_(dc), previous_(dc.SelectFont(font)) {}
+    ~CScopedFont() { dc_.SelectFont(previous_); }
+    CScopedFont(const CScopedFont&) = delete;
+    CScopedFont& operator=(const CScopedFont&) = delete;
+
+private:
+    CDrawSurface& dc_;
+    CFontSpec previous_;
+};

@@ -1,0 +1,220 @@
+#include "surface/PainterSurface.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPolygonF>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "surface/FontRealizer.h"
+
+namespace {
+
+// Coordinates come from curves that may run far off the picture (an overflowing sample is
+// -2147483648). Nothing beyond this distance is on any device, and keeping within it keeps
+// QRect arithmetic and Qt's fixed-point text positions from overflowing.
+constexpr std::int64_t kCoordinateLimit = std::int64_t{1} << 24;
+
+std::int64_t Limited(std::int64_t v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
+
+// The pixels [left, right) x [top, bottom); empty when either span is.
+QRect PixelSpan(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+    left = Limited(left);
+    top = Limited(top);
+    right = Limited(right);
+    bottom = Limited(bottom);
+    if (right <= left || bottom <= top) {
+        return {};
+    }
+    return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                 static_cast<int>(bottom - top));
+}
+
+// A pen of width w centred on pixel c covers the pixels [c - (w - 1) / 2, c + w / 2]: the
+// same pixels as an antialiased stroke of width w through the pixel's centre, for odd w.
+std::int64_t BandStart(int c, int width) { return std::int64_t{c} - (width - 1) / 2; }
+std::int64_t BandEnd(int c, int width) { return std::int64_t{c} + width / 2 + 1; }
+
+int EffectiveWidth(const CPen& pen) { return std::max(1, pen.width); }
+
+QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+QPen StrokePen(const CPen& pen) {
+    // GDI's wide pens are geometric pens with round ends and joins.
+    return QPen(ToQColor(pen.color), EffectiveWidth(pen), Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin);
+}
+
+}  // namespace
+
+CPainterSurface::CPainterSurface(QPainter& painter) : painter_(painter) {}
+
+CPainterSurface::CPainterSurface(std::unique_ptr<QPainter> ownedPainter)
+    : ownedPainter_(std::move(ownedPainter)), painter_(*ownedPainter_) {}
+
+CPainterSurface::~CPainterSurface() {
+    if (ownedPainter_ && ownedPainter_->isActive()) {
+        ownedPainter_->end();
+    }
+}
+
+void CPainterSurface::FillPixels(const QRect& pixels, COLORREF color) {
+    if (pixels.isEmpty()) {
+        return;
+    }
+    // Whole pixels need no antialiasing, and with it a device of fractional pixel ratio
+    // would blur the edges.
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.fillRect(pixels, ToQColor(color));
+}
+
+void CPainterSurface::StrokeThroughPixelCentres(const ScreenPoint* points, int count,
+                                                bool closed) {
+    // Pixel (x, y) spans (x, y) to (x + 1, y + 1) in QPainter's coordinates; a stroke
+    // through its centre covers whole pixels across the line for odd pen widths.
+    QPolygonF polygon;
+    polygon.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        polygon << QPointF(points[i].x + 0.5, points[i].y + 0.5);
+    }
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setPen(StrokePen(Pen()));
+    if (closed) {
+        painter_.setBrush(ToQColor(Brush().color));
+        painter_.drawPolygon(polygon, Qt::OddEvenFill);  // GDI's default ALTERNATE fill
+    } else {
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPolyline(polygon);
+    }
+}
+
+void CPainterSurface::DrawLine(ScreenPoint from, ScreenPoint to) {
+    const int width = EffectiveWidth(Pen());
+    if (width == 1 && (from.x == to.x || from.y == to.y)) {
+        // As GDI: the first pixel is drawn, the last one is not.
+        if (from.y == to.y) {
+            const std::int64_t left = from.x < to.x ? from.x : std::int64_t{to.x} + 1;
+            const std::int64_t right = from.x < to.x ? to.x : std::int64_t{from.x} + 1;
+            FillPixels(PixelSpan(left, from.y, right, std::int64_t{from.y} + 1), Pen().color);
+        } else {
+            const std::int64_t top = from.y < to.y ? from.y : std::int64_t{to.y} + 1;
+            const std::int64_t bottom = from.y < to.y ? to.y : std::int64_t{from.y} + 1;
+            FillPixels(PixelSpan(from.x, top, std::int64_t{from.x} + 1, bottom), Pen().color);
+        }
+        return;
+    }
+    const ScreenPoint ends[] = {from, to};
+    StrokeThroughPixelCentres(ends, 2, false);
+}
+
+void CPainterSurface::Polyline(const ScreenPoint* points, int count) {
+    if (count < 2) {
+        return;
+    }
+    StrokeThroughPixelCentres(points, count, false);
+}
+
+void CPainterSurface::Polygon(const ScreenPoint* points, int count) {
+    if (count < 2) {
+        return;
+    }
+    StrokeThroughPixelCentres(points, count, true);
+}
+
+void CPainterSurface::Rectangle(int left, int top, int right, int bottom) {
+    if (left > right) {
+        std::swap(left, right);
+    }
+    if (top > bottom) {
+        std::swap(top, bottom);
+    }
+    if (right - std::int64_t{left} < 1 || bottom - std::int64_t{top} < 1) {
+        return;
+    }
+    FillPixels(PixelSpan(left, top, right, bottom), Brush().color);
+    // The border pixels l..r-1 x t..b-1, widened about them for a wider pen.
+    const int w = EffectiveWidth(Pen());
+    const int lastX = right - 1;
+    const int lastY = bottom - 1;
+    const std::int64_t outerLeft = BandStart(left, w);
+    const std::int64_t outerRight = BandEnd(lastX, w);
+    const COLORREF color = Pen().color;
+    FillPixels(PixelSpan(outerLeft, BandStart(top, w), outerRight, BandEnd(top, w)), color);
+    FillPixels(PixelSpan(outerLeft, BandStart(lastY, w), outerRight, BandEnd(lastY, w)), color);
+    FillPixels(PixelSpan(BandStart(left, w), top, BandEnd(left, w), bottom), color);
+    FillPixels(PixelSpan(BandStart(lastX, w), top, BandEnd(lastX, w), bottom), color);
+}
+
+QFont CPainterSurface::SelectedQFont() {
+    if (!hasRealizedFont_ || realizedSpec_ != Font()) {
+        const QPaintDevice* device = painter_.device();
+        realizedFont_ = RealizeFont(Font(), device ? device->logicalDpiY() : 96);
+        realizedSpec_ = Font();
+        hasRealizedFont_ = true;
+    }
+    return realizedFont_;
+}
+
+void CPainterSurface::TextOut(int x, int y, std::string_view text) {
+    if (text.empty() || std::abs(std::int64_t{x}) >= kCoordinateLimit ||
+        std::abs(std::int64_t{y}) >= kCoordinateLimit) {
+        return;
+    }
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    painter_.setFont(SelectedQFont());
+    const QFontMetrics metrics = painter_.fontMetrics();
+    if (GetBkMode() == BkMode::Opaque) {
+        // The cell GDI fills: the advance of the text by the height of the font.
+        FillPixels(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()),
+                   RGB(255, 255, 255));
+    }
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setPen(Qt::black);
+    painter_.drawText(QPoint(x, y + metrics.ascent()), string);
+}
+
+void CPainterSurface::BitBlt(const ScreenRect& source, const QImage& picture) {
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect bounds(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+    const QRect part = PixelSpan(source.left, source.top, source.right, source.bottom) & bounds;
+    if (part.isEmpty()) {
+        return;
+    }
+    const QRectF pictureArea(part.x() * ratio, part.y() * ratio, part.width() * ratio,
+                             part.height() * ratio);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const bool replaces = painter_.paintEngine() &&
+                          painter_.paintEngine()->hasFeature(QPaintEngine::PorterDuff);
+    if (replaces) {
+        painter_.setCompositionMode(QPainter::CompositionMode_Source);  // SRCCOPY
+    }
+    painter_.drawImage(QRectF(part), picture, pictureArea);
+    if (replaces) {
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+}
+
+std::unique_ptr<CDrawSurface> CPainterSurface::CreateCompatible(QImage& picture, int width,
+                                                                int height) {
+    const QPaintDevice* device = painter_.device();
+    const qreal ratio = device ? device->devicePixelRatio() : 1.0;
+    const int dpiX = device ? device->logicalDpiX() : 96;
+    const int dpiY = device ? device->logicalDpiY() : 96;
+    width = std::max(1, width);
+    height = std::max(1, height);
+    picture = QImage(static_cast<int>(std::ceil(width * ratio)),
+                     static_cast<int>(std::ceil(height * ratio)), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    // The same resolution as the device, so that a point font has the same pixel size in
+    // the picture as on the device.
+    picture.setDotsPerMeterX(static_cast<int>(std::lround(dpiX / 0.0254)));
+    picture.setDotsPerMeterY(static_cast<int>(std::lround(dpiY / 0.0254)));
+    picture.fill(Qt::white);
+    return std::unique_ptr<CDrawSurface>(
+        new CPainterSurface(std::make_unique<QPainter>(&picture)));
+}

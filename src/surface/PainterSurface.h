@@ -1,0 +1,50 @@
+// The drawing surface over a QPainter: serves the window, off-screen QImages, SVG, PDF and
+// the printer. Maps the GDI conventions (pixel-exact one-pixel lines, text placed by the
+// top-left of its cell, opaque text background, point fonts with CJK fallbacks) onto Qt.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <memory>
+
+#include "surface/DrawSurface.h"
+
+class CPainterSurface : public CDrawSurface {
+public:
+    // Draws with `painter`, which stays owned by the caller and must outlive the surface.
+    // The surface sets the painter's pen, brush, font and render hints as it draws.
+    explicit CPainterSurface(QPainter& painter);
+    ~CPainterSurface() override;
+    CPainterSurface(const CPainterSurface&) = delete;
+    CPainterSurface& operator=(const CPainterSurface&) = delete;
+
+    void Polyline(const ScreenPoint* points, int count) override;
+    void Polygon(const ScreenPoint* points, int count) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    void BitBlt(const ScreenRect& source, const QImage& picture) override;
+    // The returned surface paints into `picture` with a painter of its own, which ends when
+    // the surface is destroyed: destroy it before `picture` is used, copied or destroyed.
+    // A width or height below 1 is taken as 1.
+    std::unique_ptr<CDrawSurface> CreateCompatible(QImage& picture, int width,
+                                                   int height) override;
+
+    // The QFont that TextOut draws the selected font with on this painter's device.
+    QFont SelectedQFont();
+
+protected:
+    void DrawLine(ScreenPoint from, ScreenPoint to) override;
+
+private:
+    explicit CPainterSurface(std::unique_ptr<QPainter> ownedPainter);
+
+    void FillPixels(const QRect& pixels, COLORREF color);
+    void StrokeThroughPixelCentres(const ScreenPoint* points, int count, bool closed);
+
+    std::unique_ptr<QPainter> ownedPainter_;  // for the surfaces CreateCompatible makes
+    QPainter& painter_;
+    // The last font realised, so that a run of labels in one font realises it once.
+    CFontSpec realizedSpec_;
+    QFont realizedFont_;
+    bool hasRealizedFont_ = false;
+};

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The command line as users run it: exit statuses, messages, printed labels and list, and
+# the picture files it writes.
+set -u
+bin="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# expect STATUS COMMAND...: runs the program, keeps stdout/stderr in $work/out and $work/err.
+expect() {
+  local want="$1"; shift
+  "$bin" "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  [ "$got" = "$want" ] || fail "status $got, expected $want: $* ($(head -c 300 "$work/err"))"
+}
+
+contains() { grep -qF -- "$2" "$1" || fail "$1 lacks: $2"; }
+
+# A picture with labels and the list.
+expect 0 --render "$work/a.jpg" --function "sin(x)" --function "x^2;ff0000" \
+  --vector "v;0;0;1;1" --labels --list
+[ -s "$work/a.jpg" ] || fail "a.jpg not written"
+[ "$(identify -format '%m %w %h' "$work/a.jpg")" = "JPEG 800 600" ] || fail "a.jpg is not an 800x600 JPEG"
+contains "$work/out" "405 303 (0.0000, 0.0000)"
+contains "$work/out" "3.1416, 0.0000)"
+printf '向量\t\t(0, 0) -> (1, 1)\n一元单值函数\tff0000\ty = x^2\n一元单值函数\tff\ty = sin(x)\n' >"$work/list"
+tail -n 3 "$work/out" | cmp -s - "$work/list" || fail "list rows: $(tail -n 3 "$work/out")"
+
+# Every format, at the size asked.
+for ext in png bmp jpeg; do
+  expect 0 --render "$work/b.$ext" --size 320x200 --function "cos(x)"
+  [ "$(identify -format '%w %h' "$work/b.$ext")" = "320 200" ] || fail "b.$ext size"
+done
+expect 0 --render "$work/c.svg" --function "tan(x)"
+contains "$work/c.svg" "<svg"
+expect 0 --render "$work/c.pdf" --function "1/x"
+head -c 5 "$work/c.pdf" | grep -q '%PDF-' || fail "c.pdf is not a PDF"
+
+# Options in both spellings, and a window given with negative numbers.
+expect 0 --render="$work/d.png" --window=-1,1,-1,1 --samples=50 --decimals 2 --labels --function "x"
+contains "$work/out" "(0.00, 0.00)"
+
+# Refused objects: the dialog's message, status 2, no picture.
+expect 2 --render "$work/e.png" --function "2x"
+contains "$work/err" "解析式出错！C++异常 => 缺少运算符！"
+[ ! -e "$work/e.png" ] || fail "a refused object still wrote the picture"
+expect 2 --render "$work/e.png" --function ""
+contains "$work/err" "请输入一个函数表达式！"
+expect 2 --render "$work/e.png" --vector "v;1;2;3"
+contains "$work/err" "终止点纵坐标不能为空！"
+
+# Usage errors: status 1.
+expect 1 --render "$work/f.png" --size 0x10
+expect 1 --render "$work/f.png" --window=1,2,3
+expect 1 --render "$work/f.png" --samples many
+expect 1 --render "$work/f.gif" --function "x"
+expect 1 --render "$work/f.png" --bogus
+expect 1 --render "$work/f.png" --function "x;ff;extra"
+
+# A picture that cannot be written is reported, not taken for saved.
+expect 3 --render "$work/no/such/dir/g.png" --function "x"
+[ -s "$work/err" ] || fail "write failure without a message"
+
+expect 0 --help
+contains "$work/out" "--render OUT"
+expect 0 --version
+contains "$work/out" "tarnwick "
+
+if [ "$failures" -eq 0 ]; then
+  echo "cli: all checks passed"
+fi
+exit $((failures > 0))
