@@ -4,7 +4,7 @@
 #include "cli/CliMain.h"
 #include "cli/CommandLine.h"
 
-int RunApplication(int argc, char** argv);
+#include "shell/Application.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

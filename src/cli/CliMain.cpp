@@ -1,12 +1,32 @@
 #include "cli/CliMain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
+#include <unistd.h>
 
 #include "cli/CommandLine.h"
 #include "cli/RenderCommand.h"
+
+namespace {
+
+// Qt wants a private runtime directory and complains on standard error when the session has
+// none (as under cron or in CI); give it the one it would fall back to, without the noise.
+void EnsureRuntimeDirectory() {
+    if (std::getenv("XDG_RUNTIME_DIR") != nullptr) {
+        return;
+    }
+    const QString dir = QDir::tempPath() + "/runtime-tarnwick-" + QString::number(getuid());
+    if (QDir().mkpath(dir) && QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ExeOwner)) {
+        setenv("XDG_RUNTIME_DIR", dir.toLocal8Bit().constData(), 1);
+    }
+}
+
+}  // namespace
 
 int RunCommandLine(int argc, char** argv, const std::vector<std::string>& args) {
     const CParsedCommandLine parsed = ParseCommandLine(args);
@@ -22,6 +42,7 @@ int RunCommandLine(int argc, char** argv, const std::vector<std::string>& args) 
         case CliAction::Render: {
             // No display is needed: draw on Qt's offscreen platform unless told otherwise.
             setenv("QT_QPA_PLATFORM", "offscreen", 0);
+            EnsureRuntimeDirectory();
             QGuiApplication app(argc, argv);
             // Qt takes the process locale from the environment; numbers are always written
             // and read with ".".

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "curves/ImportData.h"
+#include "curves/NumberFormat.h"
+#include "curves/ParamCurve3D.h"
+#include "curves/PolarCurve.h"
 #include "curves/Vector.h"
 #include "plot/ColorText.h"
 #include "plot/FunctionCurve.h"
@@ -14,6 +18,32 @@ CObjectRow DescribeObject(const COrvImageObject& object) {
             const auto& function = static_cast<const COrvImageFunction&>(object);
             row.color = ColorTextLower(function.Color());
             row.expression = "y = " + function.Formula();
+            break;
+        }
+        case TypeParam: {
+            const auto& param = static_cast<const COrvImageParam&>(object);
+            row.color = ColorTextLower(param.Color());
+            row.expression = "x = " + param.TextX() + ", y = " + param.TextY();
+            break;
+        }
+        case TypeParam3D: {
+            const auto& param = static_cast<const COrvImageParam3D&>(object);
+            row.color = ColorTextLower(param.Color());
+            row.expression =
+                "x = " + param.TextX() + ", y = " + param.TextY() + ", z = " + param.TextZ();
+            break;
+        }
+        case TypePolar: {
+            const auto& polar = static_cast<const COrvImagePolar&>(object);
+            row.color = ColorTextLower(polar.Color());
+            row.expression = "[" + FormatG(polar.TFrom()) + ", " + FormatG(polar.TTo()) +
+                             "] r = " + polar.Formula();
+            break;
+        }
+        case TypeImportData: {
+            const auto& data = static_cast<const COrvImageImportData&>(object);
+            row.color = ColorTextLower(data.Color());
+            row.expression = data.Name();
             break;
         }
         case TypeVector: {

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kDpi = 96;
 
-CEncodedPicture Failure(const QString& error) { return {false, {}, error}; }
+CEncodedPicture Failure(const QString& error) {
+    return {false, {}, error};
+}
 
 QByteArray RasterFormatName(PictureFormat format) {
     switch (format) {
@@ -35,14 +37,14 @@ QByteArray RasterFormatName(PictureFormat format) {
 CEncodedPicture Paint(QPaintDevice& device, QBuffer& buffer, const SceneDrawer& drawScene) {
     QPainter painter;
     if (!painter.begin(&device)) {
-        return Failure(QStringLiteral("The picture could not be started."));
+        return Failure(QStringLiteral("the picture could not be started"));
     }
     {
         CPainterSurface dc(painter);
         drawScene(dc);
     }
     if (!painter.end()) {
-        return Failure(QStringLiteral("The picture could not be finished."));
+        return Failure(QStringLiteral("the picture could not be finished"));
     }
     return {true, buffer.data(), {}};
 }
@@ -69,7 +71,7 @@ CEncodedPicture EncodePdf(int width, int height, const SceneDrawer& drawScene) {
                          QPageSize::ExactMatch);
     // Portrait keeps the size as given, landscape would swap a wide page's sides again.
     if (!writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()))) {
-        return Failure(QStringLiteral("The PDF page size could not be set."));
+        return Failure(QStringLiteral("the PDF page size could not be set"));
     }
     return Paint(writer, buffer, drawScene);
 }
@@ -79,7 +81,7 @@ CEncodedPicture EncodePdf(int width, int height, const SceneDrawer& drawScene) {
 CEncodedPicture EncodeRaster(const QImage& image, PictureFormat format) {
     const QByteArray name = RasterFormatName(format);
     if (name.isEmpty()) {
-        return Failure(QStringLiteral("Not a raster picture format."));
+        return Failure(QStringLiteral("not a raster picture format"));
     }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -103,7 +105,7 @@ CEncodedPicture EncodeVector(PictureFormat format, int width, int height,
         case PictureFormat::Pdf:
             return EncodePdf(width, height, drawScene);
         default:
-            return Failure(QStringLiteral("Not a vector picture format."));
+            return Failure(QStringLiteral("not a vector picture format"));
     }
 }
 

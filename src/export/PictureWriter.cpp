@@ -6,10 +6,8 @@
 
 namespace {
 
-CWriteResult UnknownFormat(const QString& path) {
-    return {false, QStringLiteral("Unknown picture format: %1 (known: jpg, jpeg, png, bmp, svg, "
-                                  "pdf).")
-                       .arg(path)};
+CWriteResult UnknownFormat() {
+    return {false, QStringLiteral("unknown picture format (known: jpg, jpeg, png, bmp, svg, pdf)")};
 }
 
 }  // namespace
@@ -22,10 +20,10 @@ CWriteResult CPictureWriter::Save(const CEncodedPicture& encoded, const QString&
     QSaveFile file(path);
     file.setDirectWriteFallback(true);  // a writable file in a directory we may not add to
     if (!file.open(QIODevice::WriteOnly)) {
-        return {false, QStringLiteral("%1: %2").arg(path, file.errorString())};
+        return {false, file.errorString()};
     }
     if (file.write(encoded.bytes) != encoded.bytes.size() || !file.commit()) {
-        return {false, QStringLiteral("%1: %2").arg(path, file.errorString())};
+        return {false, file.errorString()};
     }
     return {true, {}};
 }
@@ -33,10 +31,10 @@ CWriteResult CPictureWriter::Save(const CEncodedPicture& encoded, const QString&
 CWriteResult CPictureWriter::WriteImage(const QImage& picture, const QString& path) {
     const PictureFormat format = FormatOf(path);
     if (format == PictureFormat::Unknown) {
-        return UnknownFormat(path);
+        return UnknownFormat();
     }
     if (picture.isNull()) {
-        return {false, QStringLiteral("There is no picture to write.")};
+        return {false, QStringLiteral("there is no picture to write")};
     }
     if (!IsVectorFormat(format)) {
         return Save(EncodeRaster(picture, format), path);
@@ -53,7 +51,7 @@ CWriteResult CPictureWriter::WriteScene(const QString& path, int width, int heig
                                         const SceneDrawer& drawScene) {
     const PictureFormat format = FormatOf(path);
     if (format == PictureFormat::Unknown) {
-        return UnknownFormat(path);
+        return UnknownFormat();
     }
     if (IsVectorFormat(format)) {
         return Save(EncodeVector(format, width, height, drawScene), path);

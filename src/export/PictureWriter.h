@@ -9,7 +9,7 @@
 
 struct CWriteResult {
     bool ok = false;
-    QString error;  // why nothing was written, for the user
+    QString error;  // why nothing was written, for the user; the caller names the path
 };
 
 class CPictureWriter {

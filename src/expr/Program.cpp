@@ -1,13 +1,15 @@
 // The machine keeps the latest result in a register (the accumulator) and earlier ones on a
 // small stack. Leaves that are the variable or a constant are folded into the instruction that
-// uses them, so a typical operator costs one dispatch and no stack traffic.
+// uses them, so a typical operator costs one dispatch and no stack traffic, and every library
+// function is called directly by name.
 //
-// What may be changed against the tree walk, and why it is exact:
+// What may differ from the tree walk, and why the results are still the same bits:
 // - subtrees without the variable become constants computed by the tree walk itself;
 // - an operator's operands may be computed in the other order (everything is pure);
-// - sqrt, fabs, ceil and floor are called inline: IEEE-754 defines them exactly.
-// Nothing else is rewritten: pow(x, 2) is not always x * x with this C library, and a negation
-// cannot move into its operands (-(a + b) and -a - b differ in the sign of zero).
+// - a function is called by name, but it is the very function the tree points at.
+// Nothing else is rewritten. In particular pow(x, 2) is not x * x: this C library's pow is not
+// correctly rounded and differs from x * x for about one x in 1200. A negation cannot move
+// into its operands either: -(a + b) and -a - b differ in the sign of zero.
 #include "expr/Program.h"
 
 #include <cmath>
@@ -19,25 +21,42 @@
 
 namespace {
 
-// A formula of 255 bytes has at most 128 leaves, and only leaves push.
+// Only leaves push (at most one each), and a formula of 255 bytes has at most 128 leaves.
 constexpr int kStackCapacity = 256;
 
-enum Op : std::uint8_t {
-    kReturn,
-    kPushConst,
-    kPushVar,
-    kPushNegVar,
-    kNegate,
-    kCall,     // acc = f(acc)
-    kCallVar,  // push acc; acc = f(x)
-    kSqrt,
-    kAbs,
-    kCeil,
-    kFloor,
-    kBinaryBase,
-};
+// The library functions called by name: each has an op for an argument in the accumulator and
+// one for the argument x.
+#define TARNWICK_FUNCTIONS(X) \
+    X(Sqrt)                   \
+    X(Ceil)                   \
+    X(Floor)                  \
+    X(Sin)                    \
+    X(Cos)                    \
+    X(Tan)                    \
+    X(Cot)                    \
+    X(Ln)                     \
+    X(Abs)                    \
+    X(Asin)                   \
+    X(Acos)                   \
+    X(Atan)                   \
+    X(Sinh)                   \
+    X(Cosh)                   \
+    X(Tanh)
 
-// Where the two operands of a binary operator come from.
+// In the order of the node kinds Add to Power.
+#define TARNWICK_BINARY_OPERATORS(X) X(Add) X(Subtract) X(Multiply) X(Divide) X(Power)
+
+// Where the operands a and b of a binary operator come from, in the order of Mode below.
+#define TARNWICK_MODES(X, name)                       \
+    X(name##StackAcc, a = *--top; b = acc)            \
+    X(name##AccConst, a = acc; b = in->k)             \
+    X(name##ConstAcc, a = in->k; b = acc)             \
+    X(name##AccVar, a = acc; b = x)                   \
+    X(name##VarAcc, a = x; b = acc)                   \
+    X(name##VarConst, *top++ = acc; a = x; b = in->k) \
+    X(name##ConstVar, *top++ = acc; a = in->k; b = x) \
+    X(name##VarVar, *top++ = acc; a = x; b = x)
+
 enum Mode : std::uint8_t {
     kStackAcc,  // a = popped, b = acc
     kAccConst,  // a = acc, b = k
@@ -50,8 +69,29 @@ enum Mode : std::uint8_t {
     kModeCount,
 };
 
+#define TARNWICK_ENUM_MODE(name, fetch) k##name,
+#define TARNWICK_ENUM_BINARY(name) TARNWICK_MODES(TARNWICK_ENUM_MODE, name)
+#define TARNWICK_ENUM_FUNCTION(name) k##name, k##name##OfVar,
+
+enum Op : std::uint8_t {
+    kReturn,
+    kPushConst,
+    kPushVar,
+    kPushNegVar,
+    kNegate,
+    kCall,                                      // acc = f(acc), for a function outside the library
+    kCallOfVar,                                 // push acc; acc = f(x)
+    TARNWICK_FUNCTIONS(TARNWICK_ENUM_FUNCTION)  //
+    TARNWICK_BINARY_OPERATORS(TARNWICK_ENUM_BINARY)  //
+    kOpCount,
+};
+
+static_assert(kOpCount <= 256);
+static_assert(int{kSubtractStackAcc} == int{kAddStackAcc} + int{kModeCount} &&
+              int{kPowerVarVar} == int{kAddStackAcc} + 5 * int{kModeCount} - 1);
+
 constexpr std::uint8_t BinaryOp(std::uint8_t kind, Mode mode) {
-    return static_cast<std::uint8_t>(kBinaryBase + (kind - Add) * kModeCount + mode);
+    return static_cast<std::uint8_t>(kAddStackAcc + (kind - Add) * kModeCount + mode);
 }
 
 bool ContainsVariable(const ExprNode& node) {
@@ -63,9 +103,10 @@ class Compiler {
 public:
     explicit Compiler(std::vector<FlatProgram::Instruction>& code) : code_(code) {}
 
+    // Emits code that pushes the accumulator and leaves the node's value in it.
     void Emit(const ExprNode& node) {
         if (!ContainsVariable(node)) {
-            Push(kPushConst, CExpression::EvaluateNode(&node, 0.0));
+            Push(kPushConst, Fold(node));
             return;
         }
         switch (node.kind) {
@@ -80,7 +121,7 @@ public:
                 break;
         }
         if (node.negate) {
-            Add(kNegate);
+            Append(kNegate);
         }
     }
 
@@ -97,22 +138,24 @@ private:
         return node.kind == Variable && !node.negate ? Leaf::kVar : Leaf::kNone;
     }
 
+    static double Fold(const ExprNode& node) { return CExpression::EvaluateNode(&node, 0.0); }
+
     void EmitCall(const ExprNode& node) {
-        if (LeafOf(*node.left) == Leaf::kVar) {
-            Push(kCallVar, 0.0, node.func);
-            return;
+        const bool ofVar = LeafOf(*node.left) == Leaf::kVar;
+        if (!ofVar) {
+            Emit(*node.left);
         }
-        Emit(*node.left);
-        if (node.func == &expr_math::Sqrt) {
-            Add(kSqrt);
-        } else if (node.func == &expr_math::Abs) {
-            Add(kAbs);
-        } else if (node.func == &expr_math::Ceil) {
-            Add(kCeil);
-        } else if (node.func == &expr_math::Floor) {
-            Add(kFloor);
+        std::uint8_t op = ofVar ? kCallOfVar : kCall;
+#define TARNWICK_MATCH_FUNCTION(name)          \
+    if (node.func == &expr_math::name) {       \
+        op = ofVar ? k##name##OfVar : k##name; \
+    }
+        TARNWICK_FUNCTIONS(TARNWICK_MATCH_FUNCTION)
+#undef TARNWICK_MATCH_FUNCTION
+        if (ofVar) {
+            Push(op, 0.0, node.func);
         } else {
-            Add(kCall, 0.0, node.func);
+            Append(op, 0.0, node.func);
         }
     }
 
@@ -129,35 +172,35 @@ private:
             Push(BinaryOp(node.kind, kVarVar));
         } else if (r == Leaf::kConst) {
             Emit(left);
-            Add(BinaryOp(node.kind, kAccConst), Fold(right));
+            Append(BinaryOp(node.kind, kAccConst), Fold(right));
         } else if (r == Leaf::kVar) {
             Emit(left);
-            Add(BinaryOp(node.kind, kAccVar));
+            Append(BinaryOp(node.kind, kAccVar));
         } else if (l == Leaf::kConst) {
             Emit(right);
-            Add(BinaryOp(node.kind, kConstAcc), Fold(left));
+            Append(BinaryOp(node.kind, kConstAcc), Fold(left));
         } else if (l == Leaf::kVar) {
             Emit(right);
-            Add(BinaryOp(node.kind, kVarAcc));
+            Append(BinaryOp(node.kind, kVarAcc));
         } else {
             Emit(left);
             Emit(right);
-            Add(BinaryOp(node.kind, kStackAcc));
+            Append(BinaryOp(node.kind, kStackAcc));
             --depth_;
         }
     }
 
-    static double Fold(const ExprNode& node) { return CExpression::EvaluateNode(&node, 0.0); }
-
     // An instruction that first pushes the accumulator.
     void Push(std::uint8_t op, double k = 0.0, MathFunc f = nullptr) {
-        Add(op, k, f);
+        Append(op, k, f);
         if (++depth_ > maxDepth_) {
             maxDepth_ = depth_;
         }
     }
 
-    void Add(std::uint8_t op, double k = 0.0, MathFunc f = nullptr) { code_.push_back({op, k, f}); }
+    void Append(std::uint8_t op, double k = 0.0, MathFunc f = nullptr) {
+        code_.push_back({op, k, f});
+    }
 
     std::vector<FlatProgram::Instruction>& code_;
     int depth_ = 0;
@@ -175,103 +218,87 @@ FlatProgram::FlatProgram(const ExprNode& root) {
     }
 }
 
+// Threaded dispatch (a GNU extension that GCC and Clang share): every handler jumps straight to
+// the next one, which the branch predictor follows far better than one shared switch.
 double FlatProgram::Run(double x) const {
+#define TARNWICK_LABEL(name) &&Op##name,
+#define TARNWICK_LABEL_MODE(name, fetch) &&Op##name,
+#define TARNWICK_LABEL_BINARY(name) TARNWICK_MODES(TARNWICK_LABEL_MODE, name)
+#define TARNWICK_LABEL_FUNCTION(name) &&Op##name, &&Op##name##OfVar,
+    static const void* const kHandlers[] = {
+        TARNWICK_LABEL(Return) TARNWICK_LABEL(PushConst) TARNWICK_LABEL(PushVar)
+            TARNWICK_LABEL(PushNegVar) TARNWICK_LABEL(Negate) TARNWICK_LABEL(Call)
+                TARNWICK_LABEL(CallOfVar) TARNWICK_FUNCTIONS(TARNWICK_LABEL_FUNCTION)
+                    TARNWICK_BINARY_OPERATORS(TARNWICK_LABEL_BINARY)};
+    static_assert(sizeof kHandlers / sizeof kHandlers[0] == kOpCount);
+
     double stack[kStackCapacity];
     double* top = stack;  // the next free slot
     double acc = 0.0;
+    const Instruction* in = code_.data();
 
-// One case per operand mode of a binary operator computing `result` from a and b.
-#define TARNWICK_BINARY_CASES(kind, result) \
-    case BinaryOp(kind, kStackAcc): {       \
-        const double a = *--top, b = acc;   \
-        acc = (result);                     \
-        break;                              \
-    }                                       \
-    case BinaryOp(kind, kAccConst): {       \
-        const double a = acc, b = in->k;    \
-        acc = (result);                     \
-        break;                              \
-    }                                       \
-    case BinaryOp(kind, kConstAcc): {       \
-        const double a = in->k, b = acc;    \
-        acc = (result);                     \
-        break;                              \
-    }                                       \
-    case BinaryOp(kind, kAccVar): {         \
-        const double a = acc, b = x;        \
-        acc = (result);                     \
-        break;                              \
-    }                                       \
-    case BinaryOp(kind, kVarAcc): {         \
-        const double a = x, b = acc;        \
-        acc = (result);                     \
-        break;                              \
-    }                                       \
-    case BinaryOp(kind, kVarConst): {       \
-        *top++ = acc;                       \
-        const double a = x, b = in->k;      \
-        acc = (result);                     \
-        break;                              \
-    }                                       \
-    case BinaryOp(kind, kConstVar): {       \
-        *top++ = acc;                       \
-        const double a = in->k, b = x;      \
-        acc = (result);                     \
-        break;                              \
-    }                                       \
-    case BinaryOp(kind, kVarVar): {         \
-        *top++ = acc;                       \
-        const double a = x, b = x;          \
-        acc = (result);                     \
-        break;                              \
-    }
+#define TARNWICK_NEXT goto* kHandlers[(++in)->op]
 
-    for (const Instruction* in = code_.data();; ++in) {
-        switch (in->op) {
-            case kReturn:
-                return acc;
-            case kPushConst:
-                *top++ = acc;
-                acc = in->k;
-                break;
-            case kPushVar:
-                *top++ = acc;
-                acc = x;
-                break;
-            case kPushNegVar:
-                *top++ = acc;
-                acc = -x;
-                break;
-            case kNegate:
-                acc = -acc;
-                break;
-            case kCall:
-                acc = in->f(acc);
-                break;
-            case kCallVar:
-                *top++ = acc;
-                acc = in->f(x);
-                break;
-            case kSqrt:
-                acc = expr_math::Sqrt(acc);
-                break;
-            case kAbs:
-                acc = expr_math::Abs(acc);
-                break;
-            case kCeil:
-                acc = expr_math::Ceil(acc);
-                break;
-            case kFloor:
-                acc = expr_math::Floor(acc);
-                break;
-                TARNWICK_BINARY_CASES(Add, a + b)
-                TARNWICK_BINARY_CASES(Subtract, a - b)
-                TARNWICK_BINARY_CASES(Multiply, a * b)
-                TARNWICK_BINARY_CASES(Divide, a / b)
-                TARNWICK_BINARY_CASES(Power, std::pow(a, b))
-            default:
-                break;  // every compiled op is handled above
-        }
+    goto* kHandlers[in->op];
+
+OpReturn:
+    return acc;
+OpPushConst:
+    *top++ = acc;
+    acc = in->k;
+    TARNWICK_NEXT;
+OpPushVar:
+    *top++ = acc;
+    acc = x;
+    TARNWICK_NEXT;
+OpPushNegVar:
+    *top++ = acc;
+    acc = -x;
+    TARNWICK_NEXT;
+OpNegate:
+    acc = -acc;
+    TARNWICK_NEXT;
+OpCall:
+    acc = in->f(acc);
+    TARNWICK_NEXT;
+OpCallOfVar:
+    *top++ = acc;
+    acc = in->f(x);
+    TARNWICK_NEXT;
+
+#define TARNWICK_FUNCTION_HANDLERS(name) \
+    Op##name : {                         \
+        acc = expr_math::name(acc);      \
+        TARNWICK_NEXT;                   \
+    }                                    \
+    Op##name##OfVar : {                  \
+        *top++ = acc;                    \
+        acc = expr_math::name(x);        \
+        TARNWICK_NEXT;                   \
     }
-#undef TARNWICK_BINARY_CASES
+    TARNWICK_FUNCTIONS(TARNWICK_FUNCTION_HANDLERS)
+
+#define TARNWICK_MODE_HANDLER(name, fetch) \
+    Op##name : {                           \
+        double a;                          \
+        double b;                          \
+        fetch;                             \
+        acc = TARNWICK_RESULT;             \
+        TARNWICK_NEXT;                     \
+    }
+#define TARNWICK_RESULT (a + b)
+    TARNWICK_MODES(TARNWICK_MODE_HANDLER, Add)
+#undef TARNWICK_RESULT
+#define TARNWICK_RESULT (a - b)
+    TARNWICK_MODES(TARNWICK_MODE_HANDLER, Subtract)
+#undef TARNWICK_RESULT
+#define TARNWICK_RESULT (a * b)
+    TARNWICK_MODES(TARNWICK_MODE_HANDLER, Multiply)
+#undef TARNWICK_RESULT
+#define TARNWICK_RESULT (a / b)
+    TARNWICK_MODES(TARNWICK_MODE_HANDLER, Divide)
+#undef TARNWICK_RESULT
+#define TARNWICK_RESULT std::pow(a, b)
+    TARNWICK_MODES(TARNWICK_MODE_HANDLER, Power)
+#undef TARNWICK_RESULT
 }

@@ -1,7 +1,11 @@
-#include <cstdio>
+#include "shell/Application.h"
 
-// The window arrives with the shell; until then the program only draws from the command line.
-int RunApplication(int, char**) {
-    std::fputs("tarnwick: the window is not available yet; see 'tarnwick --help'\n", stderr);
-    return 1;
+#include "shell/TarnwickApp.h"
+
+int RunApplication(int argc, char** argv) {
+    CTarnwickApp app(argc, argv);
+    if (!app.InitInstance()) {
+        return 1;
+    }
+    return app.exec();
 }

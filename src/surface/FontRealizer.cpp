@@ -8,7 +8,9 @@
 
 namespace {
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Face names compare as GDI does: ASCII letters without regard to case, other bytes exactly.
 bool SameFace(std::string_view face, std::string_view name) {
@@ -26,9 +28,9 @@ bool IsSongFace(std::string_view face) {
 }
 
 // Song (Ming) faces look like SimSun; the sans CJK faces at least have every character.
-const QStringList kSongFaces = {"SimSun",          "NSimSun",          "AR PL UMing CN",
-                                "AR PL UMing TW",  "AR PL UMing HK",   "AR PL SungtiL GB",
-                                "Noto Serif CJK SC", "Source Han Serif SC"};
+const QStringList kSongFaces = {
+    "SimSun",         "NSimSun",          "AR PL UMing CN",    "AR PL UMing TW",
+    "AR PL UMing HK", "AR PL SungtiL GB", "Noto Serif CJK SC", "Source Han Serif SC"};
 const QStringList kCjkFaces = {"WenQuanYi Zen Hei", "Noto Sans CJK SC", "Source Han Sans SC",
                                "Droid Sans Fallback"};
 const QStringList kTimesFaces = {"Liberation Serif", "Tinos", "DejaVu Serif"};

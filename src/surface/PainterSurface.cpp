@@ -19,7 +19,9 @@ namespace {
 // QRect arithmetic and Qt's fixed-point text positions from overflowing.
 constexpr std::int64_t kCoordinateLimit = std::int64_t{1} << 24;
 
-std::int64_t Limited(std::int64_t v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
+std::int64_t Limited(std::int64_t v) {
+    return std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
+}
 
 // The pixels [left, right) x [top, bottom); empty when either span is.
 QRect PixelSpan(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
@@ -36,12 +38,20 @@ QRect PixelSpan(std::int64_t left, std::int64_t top, std::int64_t right, std::in
 
 // A pen of width w centred on pixel c covers the pixels [c - (w - 1) / 2, c + w / 2]: the
 // same pixels as an antialiased stroke of width w through the pixel's centre, for odd w.
-std::int64_t BandStart(int c, int width) { return std::int64_t{c} - (width - 1) / 2; }
-std::int64_t BandEnd(int c, int width) { return std::int64_t{c} + width / 2 + 1; }
+std::int64_t BandStart(int c, int width) {
+    return std::int64_t{c} - (width - 1) / 2;
+}
+std::int64_t BandEnd(int c, int width) {
+    return std::int64_t{c} + width / 2 + 1;
+}
 
-int EffectiveWidth(const CPen& pen) { return std::max(1, pen.width); }
+int EffectiveWidth(const CPen& pen) {
+    return std::max(1, pen.width);
+}
 
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor ToQColor(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 QPen StrokePen(const CPen& pen) {
     // GDI's wide pens are geometric pens with round ends and joins.
@@ -51,15 +61,32 @@ QPen StrokePen(const CPen& pen) {
 
 }  // namespace
 
-CPainterSurface::CPainterSurface(QPainter& painter) : painter_(painter) {}
+CPainterSurface::CPainterSurface(QPainter& painter, int logicalDpi)
+    : painter_(painter), logicalDpi_(logicalDpi) {}
 
-CPainterSurface::CPainterSurface(std::unique_ptr<QPainter> ownedPainter)
-    : ownedPainter_(std::move(ownedPainter)), painter_(*ownedPainter_) {}
+CPainterSurface::CPainterSurface(std::unique_ptr<QPainter> ownedPainter, int logicalDpi)
+    : ownedPainter_(std::move(ownedPainter)), painter_(*ownedPainter_), logicalDpi_(logicalDpi) {}
 
 CPainterSurface::~CPainterSurface() {
     if (ownedPainter_ && ownedPainter_->isActive()) {
         ownedPainter_->end();
     }
+}
+
+int CPainterSurface::LogicalDpiX() const {
+    if (logicalDpi_ > 0) {
+        return logicalDpi_;
+    }
+    const QPaintDevice* device = painter_.device();
+    return device ? device->logicalDpiX() : 96;
+}
+
+int CPainterSurface::LogicalDpiY() const {
+    if (logicalDpi_ > 0) {
+        return logicalDpi_;
+    }
+    const QPaintDevice* device = painter_.device();
+    return device ? device->logicalDpiY() : 96;
 }
 
 void CPainterSurface::FillPixels(const QRect& pixels, COLORREF color) {
@@ -72,8 +99,7 @@ void CPainterSurface::FillPixels(const QRect& pixels, COLORREF color) {
     painter_.fillRect(pixels, ToQColor(color));
 }
 
-void CPainterSurface::StrokeThroughPixelCentres(const ScreenPoint* points, int count,
-                                                bool closed) {
+void CPainterSurface::StrokeThroughPixelCentres(const ScreenPoint* points, int count, bool closed) {
     // Pixel (x, y) spans (x, y) to (x + 1, y + 1) in QPainter's coordinates; a stroke
     // through its centre covers whole pixels across the line for odd pen widths.
     QPolygonF polygon;
@@ -151,8 +177,7 @@ void CPainterSurface::Rectangle(int left, int top, int right, int bottom) {
 
 QFont CPainterSurface::SelectedQFont() {
     if (!hasRealizedFont_ || realizedSpec_ != Font()) {
-        const QPaintDevice* device = painter_.device();
-        realizedFont_ = RealizeFont(Font(), device ? device->logicalDpiY() : 96);
+        realizedFont_ = RealizeFont(Font(), LogicalDpiY());
         realizedSpec_ = Font();
         hasRealizedFont_ = true;
     }
@@ -188,8 +213,8 @@ void CPainterSurface::BitBlt(const ScreenRect& source, const QImage& picture) {
     const QRectF pictureArea(part.x() * ratio, part.y() * ratio, part.width() * ratio,
                              part.height() * ratio);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const bool replaces = painter_.paintEngine() &&
-                          painter_.paintEngine()->hasFeature(QPaintEngine::PorterDuff);
+    const bool replaces =
+        painter_.paintEngine() && painter_.paintEngine()->hasFeature(QPaintEngine::PorterDuff);
     if (replaces) {
         painter_.setCompositionMode(QPainter::CompositionMode_Source);  // SRCCOPY
     }
@@ -203,18 +228,18 @@ std::unique_ptr<CDrawSurface> CPainterSurface::CreateCompatible(QImage& picture,
                                                                 int height) {
     const QPaintDevice* device = painter_.device();
     const qreal ratio = device ? device->devicePixelRatio() : 1.0;
-    const int dpiX = device ? device->logicalDpiX() : 96;
-    const int dpiY = device ? device->logicalDpiY() : 96;
+    const int dpiX = LogicalDpiX();
+    const int dpiY = LogicalDpiY();
     width = std::max(1, width);
     height = std::max(1, height);
     picture = QImage(static_cast<int>(std::ceil(width * ratio)),
                      static_cast<int>(std::ceil(height * ratio)), QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
-    // The same resolution as the device, so that a point font has the same pixel size in
-    // the picture as on the device.
+    // The same resolution as this surface, so that a point font has the same pixel size in
+    // the picture as here.
     picture.setDotsPerMeterX(static_cast<int>(std::lround(dpiX / 0.0254)));
     picture.setDotsPerMeterY(static_cast<int>(std::lround(dpiY / 0.0254)));
     picture.fill(Qt::white);
     return std::unique_ptr<CDrawSurface>(
-        new CPainterSurface(std::make_unique<QPainter>(&picture)));
+        new CPainterSurface(std::make_unique<QPainter>(&picture), 0));
 }

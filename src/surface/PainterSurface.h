@@ -13,7 +13,10 @@ class CPainterSurface : public CDrawSurface {
 public:
     // Draws with `painter`, which stays owned by the caller and must outlive the surface.
     // The surface sets the painter's pen, brush, font and render hints as it draws.
-    explicit CPainterSurface(QPainter& painter);
+    // Point fonts and compatible pictures are made for `logicalDpi`, 0 meaning the device's
+    // own; give 96 when the painter is scaled so that one unit is a 96-dpi pixel, as for
+    // printing a picture at its screen size.
+    explicit CPainterSurface(QPainter& painter, int logicalDpi = 0);
     ~CPainterSurface() override;
     CPainterSurface(const CPainterSurface&) = delete;
     CPainterSurface& operator=(const CPainterSurface&) = delete;
@@ -26,8 +29,7 @@ public:
     // The returned surface paints into `picture` with a painter of its own, which ends when
     // the surface is destroyed: destroy it before `picture` is used, copied or destroyed.
     // A width or height below 1 is taken as 1.
-    std::unique_ptr<CDrawSurface> CreateCompatible(QImage& picture, int width,
-                                                   int height) override;
+    std::unique_ptr<CDrawSurface> CreateCompatible(QImage& picture, int width, int height) override;
 
     // The QFont that TextOut draws the selected font with on this painter's device.
     QFont SelectedQFont();
@@ -36,13 +38,17 @@ protected:
     void DrawLine(ScreenPoint from, ScreenPoint to) override;
 
 private:
-    explicit CPainterSurface(std::unique_ptr<QPainter> ownedPainter);
+    CPainterSurface(std::unique_ptr<QPainter> ownedPainter, int logicalDpi);
+
+    int LogicalDpiX() const;
+    int LogicalDpiY() const;
 
     void FillPixels(const QRect& pixels, COLORREF color);
     void StrokeThroughPixelCentres(const ScreenPoint* points, int count, bool closed);
 
     std::unique_ptr<QPainter> ownedPainter_;  // for the surfaces CreateCompatible makes
     QPainter& painter_;
+    int logicalDpi_ = 0;
     // The last font realised, so that a run of labels in one font realises it once.
     CFontSpec realizedSpec_;
     QFont realizedFont_;

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 CRecordingSurface::CRecordingSurface()
-    : CRecordingSurface(std::make_shared<std::vector<CRecordedOp>>(), std::make_shared<int>(0),
-                        0) {}
+    : CRecordingSurface(std::make_shared<std::vector<CRecordedOp>>(), std::make_shared<int>(0), 0) {
+}
 
 CRecordingSurface::CRecordingSurface(std::shared_ptr<std::vector<CRecordedOp>> ops,
                                      std::shared_ptr<int> surfaceCount, int id)
@@ -45,8 +45,7 @@ void CRecordingSurface::TextOut(int x, int y, std::string_view text) {
 }
 
 void CRecordingSurface::BitBlt(const ScreenRect& source, const QImage& /*picture*/) {
-    Record(CRecordedOp::BitBlt).points = {{source.left, source.top},
-                                          {source.right, source.bottom}};
+    Record(CRecordedOp::BitBlt).points = {{source.left, source.top}, {source.right, source.bottom}};
 }
 
 std::unique_ptr<CDrawSurface> CRecordingSurface::CreateCompatible(QImage& picture, int width,

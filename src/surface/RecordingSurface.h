@@ -35,8 +35,7 @@ public:
     void TextOut(int x, int y, std::string_view text) override;
     void BitBlt(const ScreenRect& source, const QImage& picture) override;
     // The new surface records into the same list, under the next surface number.
-    std::unique_ptr<CDrawSurface> CreateCompatible(QImage& picture, int width,
-                                                   int height) override;
+    std::unique_ptr<CDrawSurface> CreateCompatible(QImage& picture, int width, int height) override;
 
 protected:
     void DrawLine(ScreenPoint from, ScreenPoint to) override;

@@ -69,6 +69,29 @@ contains "$work/out" "--render OUT"
 expect 0 --version
 contains "$work/out" "tarnwick "
 
+# The other curve kinds: rows in the list, the dialogs' messages, the data file by its name.
+printf '3\n0 0\n1 1.5\n2 -0.25' >"$work/pts;1.txt"
+expect 0 --render "$work/k.png" --param "cos(t);sin(t)" --param3d "cos(t);sin(t);t/4" \
+  --polar "sin(4*x);0;6.3;ff0000" --conic "1;1;4" --data "$work/pts;1.txt" --list
+[ "$(identify -format '%m %w %h' "$work/k.png")" = "PNG 800 600" ] || fail "k.png is not an 800x600 PNG"
+printf '导入数据\t0\tpts;1.txt\n一元参数方程\t0\tx = 2*cos(t), y = 2*sin(t)\n一元极坐标方程\tff0000\t[0, 6.3] r = sin(4*x)\n三维一元参数方程\tff\tx = cos(t), y = sin(t), z = t/4\n一元参数方程\tff\tx = cos(t), y = sin(t)\n' >"$work/rows"
+cmp -s "$work/out" "$work/rows" || fail "curve rows: $(cat "$work/out")"
+abs_bin="$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")"
+(cd "$work" && "$abs_bin" --render k2.png --data "pts;1.txt" --list >out2) && grep -qF "pts;1.txt" "$work/out2" || fail "relative --data not named after its file"
+expect 0 --render "$work/k3.png" --conic "1000000000000;1;1" --list
+contains "$work/out" "x = 0.000001*cos(t)"
+expect 2 --render "$work/k4.png" --conic "0;1;1"
+contains "$work/err" "X的系数不能为0！"
+expect 2 --render "$work/k4.png" --param "t;2t"
+contains "$work/err" "解析式出错！C++异常 => 缺少运算符！"
+expect 2 --render "$work/k4.png" --data "$work/missing.txt"
+contains "$work/err" "打开文件失败！"
+printf -- '-3\n1 2\n' >"$work/neg.txt"
+expect 2 --render "$work/k4.png" --data "$work/neg.txt"
+contains "$work/err" "文件格式错误"
+[ ! -e "$work/k4.png" ] || fail "a refused curve still wrote the picture"
+expect 1 --render "$work/k4.png" --polar "x;0;1;ff;extra"
+
 if [ "$failures" -eq 0 ]; then
   echo "cli: all checks passed"
 fi

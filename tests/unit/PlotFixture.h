@@ -10,6 +10,8 @@
 #include "plot/GraphEnvironment.h"
 #include "surface/RecordingSurface.h"
 
+inline void PrintTo(const ScreenPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+
 struct CLabel {
     int x;
     int y;

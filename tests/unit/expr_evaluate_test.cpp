@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -78,28 +79,19 @@ TEST(ExprEvaluate, FunctionsAtTheEdgesOfTheirDomains) {
 
 TEST(ExprEvaluate, ArithmeticFollowsIeee754) {
     ExpectValues({
-        {"1/x", 0.0, kInf},
-        {"1/x", -0.0, -kInf},
-        {"-1/x", 0.0, -kInf},
-        {"x/x", 0.0, kNaN},
-        {"x-x", kInf, kNaN},
-        {"x*0", kInf, kNaN},
-        {"x+1", kNaN, kNaN},
-        {"x*x", 1e200, kInf},
+        {"1/x", 0.0, kInf},        {"1/x", -0.0, -kInf},
+        {"-1/x", 0.0, -kInf},      {"x/x", 0.0, kNaN},
+        {"x-x", kInf, kNaN},       {"x*0", kInf, kNaN},
+        {"x+1", kNaN, kNaN},       {"x*x", 1e200, kInf},
         {"(-8)^(1/3)", 0.0, kNaN},  // a negative base with a non-integer exponent
-        {"x^(1/3)", -8.0, kNaN},
-        {"(-8)^x", 3.0, -512.0},
-        {"0^(-1)", 0.0, kInf},
-        {"x^(-1)", -0.0, -kInf},
+        {"x^(1/3)", -8.0, kNaN},   {"(-8)^x", 3.0, -512.0},
+        {"0^(-1)", 0.0, kInf},     {"x^(-1)", -0.0, -kInf},
         {"x^0", kNaN, 1.0},  // anything to the power 0 is 1
-        {"0^0", 0.0, 1.0},
-        {"0.1^8", 0.0, 1.0000000000000005e-08},
+        {"0^0", 0.0, 1.0},         {"0.1^8", 0.0, 1.0000000000000005e-08},
         {"2^3^2", 0.0, 64.0},  // (2^3)^2
         {"-x^2", 3.0, 9.0},    // (-x)^2
-        {"0-x^2", 3.0, -9.0},
-        {"8-3-2", 0.0, 3.0},
-        {"8/4/2", 0.0, 1.0},
-        {"0.1+0.2", 0.0, 0.1 + 0.2},
+        {"0-x^2", 3.0, -9.0},      {"8-3-2", 0.0, 3.0},
+        {"8/4/2", 0.0, 1.0},       {"0.1+0.2", 0.0, 0.1 + 0.2},
     });
 }
 
@@ -119,16 +111,38 @@ TEST(ExprEvaluate, NegationIsAppliedAfterTheNodeIsComputed) {
     });
 }
 
+TEST(ExprEvaluate, PowerIsTheLibraryPowEvenForSquares) {
+    // glibc's pow is not correctly rounded, so pow(x, 2) and x * x differ for about one x in
+    // 1200 (0x1.b53cbc099409p+0 is one). x^2 must give pow's value there.
+    volatile double two = 2.0;  // opaque, so the compiler cannot make pow(x, 2) into x * x
+    std::mt19937_64 random(5u);
+    std::uniform_real_distribution<double> unit(1.0, 2.0);
+    int found = 0;
+    for (int i = 0; i < 1000000 && found < 20; ++i) {
+        const double x = unit(random);
+        const double viaPow = std::pow(x, two);
+        if (viaPow != x * x) {
+            ++found;
+            ExpectValues({{"x^2", x, viaPow}, {"(x)^2", x, viaPow}, {"-(x^2)", x, -viaPow}});
+        }
+    }
+    if (found == 0) {
+        GTEST_SKIP() << "this C library rounds pow(x, 2) like x * x";
+    }
+}
+
 TEST(ExprEvaluate, NaturalLogarithmDivisorIsExactlyOne) {
     // ln is defined as log(a) / log(2.718281828459045); computing log(a) alone relies on this.
     EXPECT_EQ(std::log(2.718281828459045), 1.0);
 }
 
 TEST(ExprEvaluate, FormulasAgreeWithTheCLibrary) {
+    // Kept opaque so that the compiler cannot turn pow(x, 2) into x * x here.
+    volatile double two = 2.0;
+    const CExpression expression("sqrt(abs(x))*ln(x^2+1)-tan(x/3)");
     for (double x : {-7.5, -1.0, -0.25, 0.0, 0.3, 1.0, 2.0, 1e6}) {
-        const CExpression expression("sqrt(abs(x))*ln(x^2+1)-tan(x/3)");
         const double expected =
-            std::sqrt(std::fabs(x)) * std::log(std::pow(x, 2.0) + 1.0) - std::tan(x / 3.0);
+            std::sqrt(std::fabs(x)) * std::log(std::pow(x, two) + 1.0) - std::tan(x / 3.0);
         EXPECT_TRUE(SameValue(expression.Evaluate(x), expected)) << x;
     }
 }

@@ -74,7 +74,9 @@ void ExpectOutcomes(const std::vector<Case>& cases) {
     }
 }
 
-std::string Error(const std::string& text) { return "error: " + text; }
+std::string Error(const std::string& text) {
+    return "error: " + text;
+}
 
 TEST(ExprParser, AnyLoneLetterIsTheVariable) {
     ExpectOutcomes({
@@ -121,7 +123,7 @@ TEST(ExprParser, LeadingSignBindsTighterThanEveryOperator) {
         {"-(-x)", "x"},  // each sign flips the flag
         {"-(-(-x))", "-x"},
         {"+x", "x"},
-                {"x*(-x)", "(* x -x)"},
+        {"x*(-x)", "(* x -x)"},
         {"sin(-x)", "(sin -x)"},
         {"x^(-2)", "(^ x -2)"},
     });
@@ -176,26 +178,16 @@ TEST(ExprParser, BlanksAreDroppedButSeparateLetters) {
 
 TEST(ExprParser, FunctionNamesMatchWholeAndIgnoreCase) {
     ExpectOutcomes({
-        {"sin(x)", "(sin x)"},
-        {"Sin(x)", "(sin x)"},
-        {"SQRT(x)", "(sqrt x)"},
-        {"tg(x)", "(tan x)"},
-        {"TG(x)", "(tan x)"},
-        {"arctg(x)", "(atan x)"},
-        {"ArcTg(x)", "(atan x)"},
-        {"atg(x)", "(atan x)"},
-        {"ctg(x)", "(cot x)"},
-        {"sinh(x)", "(sinh x)"},
-        {"fabs(x)", "(abs x)"},
-        {"log(x)", "(ln x)"},  // natural, the same function as ln
-        {"rand(x)", "(ceil x)"},
-        {"sin(sin(x))", "(sin (sin x))"},
-        {"sinx(x)", Error("sinx")},
-        {"si(x)", Error("si")},
-        {"arc(x)", Error("arc")},
-        {"tgh(x)", Error("tgh")},
-        {"log10(x)", Error("log10")},
-        {"exp(x)", Error("exp")},
+        {"sin(x)", "(sin x)"},        {"Sin(x)", "(sin x)"},
+        {"SQRT(x)", "(sqrt x)"},      {"tg(x)", "(tan x)"},
+        {"TG(x)", "(tan x)"},         {"arctg(x)", "(atan x)"},
+        {"ArcTg(x)", "(atan x)"},     {"atg(x)", "(atan x)"},
+        {"ctg(x)", "(cot x)"},        {"sinh(x)", "(sinh x)"},
+        {"fabs(x)", "(abs x)"},       {"log(x)", "(ln x)"},  // natural, the same function as ln
+        {"rand(x)", "(ceil x)"},      {"sin(sin(x))", "(sin (sin x))"},
+        {"sinx(x)", Error("sinx")},   {"si(x)", Error("si")},
+        {"arc(x)", Error("arc")},     {"tgh(x)", Error("tgh")},
+        {"log10(x)", Error("log10")}, {"exp(x)", Error("exp")},
         {"sin中(x)", Error("sin中")},
     });
 }

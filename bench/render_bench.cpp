@@ -1,0 +1,67 @@
+// The full rendering of a picture: frame, grid, axes and ten labelled function curves.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <memory>
+
+#include "plot/FunctionCurve.h"
+#include "plot/GraphEnvironment.h"
+#include "surface/PainterSurface.h"
+
+namespace {
+
+const char* const kTenFunctions[] = {"sin(x)", "cos(x)", "tan(x)",  "x^2",    "ln(x)",
+                                     "sqrt(x)", "1/x",   "x^3-x",   "abs(x)", "floor(x)"};
+
+void BM_FullRenderTenFunctions(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    CGraphEnvironment env;
+    for (const char* formula : kTenFunctions) {
+        env.AddObject(std::make_unique<COrvImageFunction>(RGB(255, 0, 0), formula));
+    }
+    QImage window(width, height, QImage::Format_RGB32);
+    QPainter painter(&window);
+    CPainterSurface surface(painter);
+    const ScreenRect rect{0, 0, width, height};
+    for (auto _ : state) {
+        env.dirty = true;  // every iteration renders in full
+        env.SetPaintRect(rect);
+        env.Prepare(nullptr, &surface, rect, -5, 5, 3, -3, 0, 4);
+        env.Render();
+    }
+}
+BENCHMARK(BM_FullRenderTenFunctions)->Args({1920, 1080})->Args({800, 600})->Unit(benchmark::kMillisecond);
+
+void BM_CachedPaint(benchmark::State& state) {
+    CGraphEnvironment env;
+    for (const char* formula : kTenFunctions) {
+        env.AddObject(std::make_unique<COrvImageFunction>(0, formula));
+    }
+    QImage window(1920, 1080, QImage::Format_RGB32);
+    QPainter painter(&window);
+    CPainterSurface surface(painter);
+    const ScreenRect rect{0, 0, 1920, 1080};
+    env.SetPaintRect(rect);
+    env.Prepare(nullptr, &surface, rect, -5, 5, 3, -3, 0, 4);
+    env.Render();
+    for (auto _ : state) {
+        env.Prepare(nullptr, &surface, rect, -5, 5, 3, -3, 0, 4);
+        env.Render();
+    }
+}
+BENCHMARK(BM_CachedPaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,185 @@
+#include "curves/DataFileScanner.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The white space of the classic locale.
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsNumberChar(char c) {
+    return IsDigit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+}
+
+bool IsExponentMark(char c) {
+    return c == 'e' || c == 'E';
+}
+
+// Where the digits begin after an optional sign, or nullptr when the streams would take no
+// number here. The streams take one sign; from_chars takes no "+" and would read "inf" and
+// "nan", which the streams do not.
+const char* AfterSign(const char* first, const char* last, bool allowPoint) {
+    const char* p = first;
+    if (p < last && (*p == '+' || *p == '-')) {
+        ++p;
+    }
+    if (p == last || !(IsDigit(*p) || (allowPoint && *p == '.'))) {
+        return nullptr;
+    }
+    return p;
+}
+
+// Values beyond the range of a double fail, as in the streams; values below it are 0 or
+// subnormal and convert.
+bool ConvertOutOfRange(std::string_view number, double& value) {
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+    const std::string copy(number);
+    value = strtod_l(copy.c_str(), nullptr, cLocale);
+    return std::isfinite(value);
+}
+
+}  // namespace
+
+CDataFileScanner::~CDataFileScanner() {
+    if (fd_ >= 0) {
+        close(fd_);
+    }
+}
+
+bool CDataFileScanner::Open(const std::string& path) {
+    fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        return false;
+    }
+    struct stat info {};
+    if (fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
+        return false;
+    }
+    std::size_t size = kBlockSize;
+    if (S_ISREG(info.st_mode)) {
+        fileSize_ = info.st_size;
+        // A small file needs little more than its size (some files report no size at all).
+        constexpr long long kSmallest = 1 << 16;
+        const long long wanted = std::max<long long>(info.st_size + 1, kSmallest);
+        size = static_cast<std::size_t>(std::min<long long>(wanted, kBlockSize));
+    }
+    buffer_.resize(size);
+    return true;
+}
+
+bool CDataFileScanner::ReadMore() {
+    if (atEnd_) {
+        return false;
+    }
+    std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+    end_ -= pos_;
+    pos_ = 0;
+    if (end_ == buffer_.size()) {
+        return false;  // a single number fills the whole buffer
+    }
+    while (true) {
+        const ssize_t got = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        if (got > 0) {
+            end_ += static_cast<std::size_t>(got);
+            return true;
+        }
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        atEnd_ = true;
+        failed_ = got < 0;
+        return false;
+    }
+}
+
+bool CDataFileScanner::SkipWhiteSpace() {
+    while (true) {
+        while (pos_ < end_ && IsSpace(buffer_[pos_])) {
+            ++pos_;
+        }
+        if (pos_ < end_) {
+            return true;
+        }
+        if (!ReadMore()) {
+            return false;
+        }
+    }
+}
+
+bool CDataFileScanner::ReachesEnd(const char* from) const {
+    const char* last = buffer_.data() + end_;
+    while (from < last && IsNumberChar(*from)) {
+        ++from;
+    }
+    return from == last && !atEnd_;
+}
+
+bool CDataFileScanner::ExtractInt(int& value) {
+    while (fd_ >= 0 && SkipWhiteSpace()) {
+        const char* first = buffer_.data() + pos_;
+        const char* last = buffer_.data() + end_;
+        if (ReachesEnd(first)) {
+            if (!ReadMore() && !atEnd_) {
+                return false;  // longer than any number needs to be
+            }
+            continue;  // the number may go on in what comes next
+        }
+        const char* digits = AfterSign(first, last, false);
+        if (digits == nullptr || failed_) {
+            return false;
+        }
+        const char* from = *first == '+' ? digits : first;
+        const auto result = std::from_chars(from, last, value);
+        pos_ = static_cast<std::size_t>(result.ptr - buffer_.data());
+        return result.ec == std::errc();
+    }
+    return false;
+}
+
+bool CDataFileScanner::ExtractDouble(double& value) {
+    while (fd_ >= 0 && SkipWhiteSpace()) {
+        const char* first = buffer_.data() + pos_;
+        const char* last = buffer_.data() + end_;
+        const char* digits = AfterSign(first, last, true);
+        const char* from = (digits != nullptr && *first == '+') ? digits : first;
+        const auto result = digits != nullptr
+                                ? std::from_chars(from, last, value)
+                                : std::from_chars_result{first, std::errc::invalid_argument};
+        // A number that runs up to the end of what has been read may go on in what comes next.
+        if (ReachesEnd(result.ec == std::errc::invalid_argument ? first : result.ptr)) {
+            if (!ReadMore() && !atEnd_) {
+                return false;  // longer than any number needs to be
+            }
+            continue;
+        }
+        if (result.ec == std::errc::invalid_argument || failed_) {
+            return false;
+        }
+        // from_chars stops before an "e" without exponent digits; the streams take it and fail.
+        if (result.ptr < last && IsExponentMark(*result.ptr) &&
+            std::none_of(from, result.ptr, IsExponentMark)) {
+            return false;
+        }
+        pos_ = static_cast<std::size_t>(result.ptr - buffer_.data());
+        if (result.ec == std::errc::result_out_of_range) {
+            return ConvertOutOfRange(std::string_view(from, result.ptr - from), value);
+        }
+        return true;
+    }
+    return false;
+}

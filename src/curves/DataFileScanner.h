@@ -1,0 +1,50 @@
+// Reads numbers from a text file the way formatted extraction of the standard streams reads
+// them in the classic locale (white space skipped, then the longest number at the position),
+// but fast: the file is read in large blocks and converted with std::from_chars.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CDataFileScanner {
+public:
+    // Numbers longer than this many characters do not convert.
+    static constexpr std::size_t kBlockSize = 1 << 20;
+
+    CDataFileScanner() = default;
+    ~CDataFileScanner();
+    CDataFileScanner(const CDataFileScanner&) = delete;
+    CDataFileScanner& operator=(const CDataFileScanner&) = delete;
+
+    // False when the file cannot be opened for reading; a folder cannot.
+    bool Open(const std::string& path);
+
+    // An optional sign and decimal digits. False when there is none, or it is out of range.
+    bool ExtractInt(int& value);
+    // An optional sign, digits with at most one decimal point, and an optional exponent of
+    // "e" or "E", an optional sign and digits. False when there is none, when an exponent has
+    // no digits, or when the value is too large for a double. A number that ends at the end
+    // of the file converts like any other.
+    bool ExtractDouble(double& value);
+
+    // The size of a regular file in bytes, or -1 when it is not known.
+    long long FileSize() const { return fileSize_; }
+
+private:
+    // Skips white space; false at the end of the file.
+    bool SkipWhiteSpace();
+    // True when the characters from `from` on may all belong to a number and reach the end
+    // of what has been read, with more of the file to come.
+    bool ReachesEnd(const char* from) const;
+    // Moves what is unread to the front of the buffer and reads more after it; false when
+    // nothing more could be read.
+    bool ReadMore();
+
+    int fd_ = -1;
+    long long fileSize_ = -1;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool atEnd_ = false;
+    bool failed_ = false;  // a read error: nothing after it counts
+};

@@ -1,0 +1,45 @@
+#include "curves/ImportData.h"
+
+#include <vector>
+
+#include "plot/GraphEnvironment.h"
+#include "plot/TextLimits.h"
+#include "surface/DrawSurface.h"
+
+std::string DataFileName(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) {
+        return "Unknown";
+    }
+    return CutUtf8(path.substr(slash + 1), COrvImageImportData::kMaxNameBytes);
+}
+
+COrvImageImportData::COrvImageImportData(COLORREF c, const std::string& path) : color(c) {
+    data.Load(path);
+    name = DataFileName(path);
+}
+
+bool COrvImageImportData::IsSameAs(const COrvImageObject& other) const {
+    return other.GetTypeId() == TypeImportData &&
+           EqualsIgnoreCase(static_cast<const COrvImageImportData&>(other).name, name);
+}
+
+int COrvImageImportData::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) {
+    const int n = data.Count();
+    if (n == 0) {
+        return 0;
+    }
+    CScopedPen pen(dc, CPen{color, 1});
+    std::vector<ScreenPoint> screen(static_cast<std::size_t>(n));
+    std::vector<WorldPoint> world(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        world[i] = WorldPoint{data.Points()[i].x, data.Points()[i].y, 0.0};
+        env.WorldToScreen(screen[i], world[i], false);
+    }
+    env.DrawSamples(this, dc, screen.data(), world.data(), color, highlight, n);
+    return 0;
+}
+
+std::unique_ptr<COrvImageImportData> BuildImportData(const std::string& path) {
+    return std::make_unique<COrvImageImportData>(0, path);
+}

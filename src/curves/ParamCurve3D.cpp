@@ -1,0 +1,39 @@
+#include "curves/ParamCurve3D.h"
+
+#include <vector>
+
+#include "plot/GraphEnvironment.h"
+#include "plot/TextLimits.h"
+#include "surface/DrawSurface.h"
+
+COrvImageParam3D::COrvImageParam3D(COLORREF c, std::string_view x, std::string_view y,
+                                   std::string_view z, double from, double to)
+    : COrvImageParam("3D Param Equation", c, x, y, from, to),
+      textZ(CutUtf8(z, kMaxFormulaBytes)),
+      exprZ(textZ) {}
+
+bool COrvImageParam3D::IsSameAs(const COrvImageObject& other) const {
+    return COrvImageParam::IsSameAs(other) &&
+           EqualsIgnoreCase(static_cast<const COrvImageParam3D&>(other).textZ, textZ);
+}
+
+int COrvImageParam3D::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) {
+    // No subdivision: the detail is the sample count alone. The environment keeps the count
+    // within what can be shown.
+    const int n = env.sampleCount;
+    if (n < 1) {
+        return 0;
+    }
+    CScopedPen pen(dc, CPen{color, 1});
+    std::vector<ScreenPoint> screen(static_cast<std::size_t>(n));
+    std::vector<WorldPoint> world(static_cast<std::size_t>(n));
+    // Signed: a range typed backwards is sampled backwards.
+    const double step = (tTo - tFrom) / n;
+    for (int i = 0; i < n; ++i) {
+        const double t = i * step + tFrom;
+        world[i] = WorldPoint{GetX(t), GetY(t), GetZ(t)};
+        env.WorldToScreen(screen[i], world[i], true);
+    }
+    env.DrawSamples(this, dc, screen.data(), world.data(), color, highlight, n);
+    return 0;
+}

@@ -1,0 +1,37 @@
+#include "curves/PointData.h"
+
+#include <algorithm>
+
+#include "curves/DataFileScanner.h"
+#include "expr/TextError.h"
+
+namespace {
+
+// No pair takes fewer than four bytes ("1 2" and a separator), so a file holds at most this
+// many; a count beyond it reserves nothing that cannot be filled.
+long long PairsThatFit(long long fileSize) {
+    return fileSize < 0 ? 4096 : fileSize / 4 + 1;
+}
+
+}  // namespace
+
+void CPointData::Load(const std::string& path) {
+    points.clear();
+    CDataFileScanner in;
+    if (!in.Open(path)) {
+        throw CTextError("打开文件失败！");
+    }
+    int count = 0;
+    if (!in.ExtractInt(count) || count <= 0 || count > kMaxPointCount) {
+        throw CTextError("文件格式错误");
+    }
+    points.reserve(
+        static_cast<std::size_t>(std::min<long long>(count, PairsThatFit(in.FileSize()))));
+    for (int i = 0; i < count; ++i) {
+        DataPoint p;
+        if (!in.ExtractDouble(p.x) || !in.ExtractDouble(p.y)) {
+            break;
+        }
+        points.push_back(p);
+    }
+}

@@ -1,0 +1,24 @@
+#include "curves/PolarCurve.h"
+
+#include <cmath>
+
+#include "surface/DrawSurface.h"
+
+COrvImagePolar::COrvImagePolar(COLORREF c, std::string_view text, double from, double to)
+    : COrvImageFunction(c, text), tFrom(from), tTo(to) {}
+
+double COrvImagePolar::GetX(double x) const {
+    const double r = expression.Evaluate(x);
+    return r * std::cos(x);
+}
+
+double COrvImagePolar::GetY(double x) const {
+    const double r = expression.Evaluate(x);
+    return r * std::sin(x);
+}
+
+int COrvImagePolar::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) {
+    CScopedPen pen(dc, CPen{color, 1});
+    DrawCurveRange(this, *this, color, env, dc, tFrom, tTo, highlight);
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "shell/CurveColor.h"
+
+#include <QColorDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "plot/ColorText.h"
+
+namespace {
+
+// The colour text is at most 8 hexadecimal digits; the field's length leaves no room for
+// anything that would later be cut.
+constexpr int kColorFieldBytes = 14;
+
+CCurveColor::Chooser& InstalledChooser() {
+    static CCurveColor::Chooser chooser;
+    return chooser;
+}
+
+std::optional<QColor> RunColorDialog(QWidget* owner) {
+    // No initial colour and no options: the chooser starts on black.
+    const QColor chosen = QColorDialog::getColor(Qt::black, owner);
+    if (!chosen.isValid()) {
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+}  // namespace
+
+COLORREF ColorRefFromQColor(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    return RGB(rgb.red(), rgb.green(), rgb.blue());
+}
+
+CCurveColor::CCurveColor(QWidget* dialog)
+    : QObject(dialog),
+      dialog(dialog),
+      field(new QLineEdit(dialog)),
+      button(new QPushButton(QStringLiteral("选择颜色..."), dialog)) {
+    field->setReadOnly(true);
+    field->setMaxLength(kColorFieldBytes);
+    connect(button, &QPushButton::clicked, this, &CCurveColor::OnChooseColor);
+}
+
+void CCurveColor::SetText(const std::string& text) {
+    field->setText(QString::fromStdString(text));
+}
+
+std::string CCurveColor::Text() const {
+    return field->text().toStdString();
+}
+
+void CCurveColor::OnChooseColor() {
+    const Chooser& chooser = InstalledChooser();
+    const std::optional<QColor> chosen = chooser ? chooser(dialog) : RunColorDialog(dialog);
+    if (chosen) {
+        SetText(ColorTextLower(ColorRefFromQColor(*chosen)));
+    }
+}
+
+void CCurveColor::SetChooser(Chooser chooser) {
+    InstalledChooser() = std::move(chooser);
+}

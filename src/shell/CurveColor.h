@@ -1,0 +1,45 @@
+// The colour controls every curve dialog shares: the read-only colour text (a COLORREF
+// 0x00BBGGRR as hexadecimal, so "ff" is red) and the "选择颜色..." button that sets it
+// through the colour chooser.
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "surface/Gdi.h"
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+class CCurveColor : public QObject {
+    Q_OBJECT
+public:
+    // Asks the user for a colour on behalf of `owner`; nothing when cancelled.
+    using Chooser = std::function<std::optional<QColor>(QWidget* owner)>;
+
+    // Creates the field and the button as children of `dialog`; lay them out there.
+    explicit CCurveColor(QWidget* dialog);
+
+    QLineEdit* Field() const { return field; }
+    QPushButton* Button() const { return button; }
+
+    void SetText(const std::string& text);
+    std::string Text() const;
+
+    // The button's handler: on OK the chosen colour goes into the field as "%x".
+    void OnChooseColor();
+
+    // Replaces the colour chooser (tests); an empty chooser restores the real one.
+    static void SetChooser(Chooser chooser);
+
+private:
+    QWidget* dialog;
+    QLineEdit* field;
+    QPushButton* button;
+};
+
+COLORREF ColorRefFromQColor(const QColor& color);

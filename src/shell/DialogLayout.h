@@ -1,0 +1,34 @@
+// What every dialog of the program shares in its look: the dialog font with its CJK
+// fall-backs, and sizes given in dialog units (a quarter of the font's average character
+// width across, an eighth of its height down), so each dialog keeps its designed proportions.
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <string_view>
+
+class QDialog;
+class QPushButton;
+class QString;
+
+// The named face at 9 points, falling back to a Song face and then any CJK face.
+QFont DialogFont(std::string_view face = "新宋体");
+
+class CDialogUnits {
+public:
+    explicit CDialogUnits(const QFont& font);
+    int X(int units) const;
+    int Y(int units) const;
+    QSize Size(int width, int height) const { return {X(width), Y(height)}; }
+
+private:
+    int baseX;
+    int baseY;
+};
+
+// Caption and font of a dialog; returns the units of that font for sizing its controls.
+CDialogUnits SetUpDialog(QDialog* dialog, const QString& caption, std::string_view face = "新宋体");
+
+// A push button of the given size in dialog units (the usual 50 x 14 by default).
+QPushButton* MakeButton(const QString& text, QWidget* parent, const CDialogUnits& units,
+                        int width = 50, int height = 14);

@@ -1,0 +1,5 @@
+#include "shell/GameHooks.h"
+
+void StopGame() {}
+
+bool IsGameRunning() { return false; }

@@ -1,0 +1,216 @@
+#include "shell/MainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "plot/GraphEnvironment.h"
+#include "shell/AboutDlg.h"
+#include "shell/AddFuncDlg.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandTable.h"
+#include "shell/Document.h"
+#include "shell/Explanations.h"
+#include "shell/FullRedraw.h"
+#include "shell/GameHooks.h"
+#include "shell/Menus.h"
+#include "shell/MessageBox.h"
+#include "shell/SavePicture.h"
+#include "shell/ShellGlobals.h"
+#include "shell/SingleSetDlg.h"
+#include "shell/StatusPanes.h"
+#include "shell/TarnwickView.h"
+#include "shell/ToolbarIcons.h"
+
+namespace {
+
+// A toolbar button of one of the program's own commands: no tooltip, and an empty prompt
+// while the mouse is on it.
+class CNoPromptButton : public QObject {
+public:
+    CNoPromptButton(QObject* parent, CStatusPanes* panes) : QObject(parent), panes(panes) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::ToolTip:
+                return true;
+            case QEvent::Enter:
+                panes->SetPaneText(QString());
+                break;
+            case QEvent::Leave:
+                panes->ShowIdle();
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CStatusPanes* panes;
+};
+
+}  // namespace
+
+CMainFrame::CMainFrame(CTarnwickDoc& doc, QWidget* parent)
+    : QMainWindow(parent),
+      document(doc),
+      commands(new CCommandTable(this)),
+      view(new CTarnwickView(this)) {
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowIcon(ApplicationIcon());
+    setCentralWidget(view);
+
+    BuildMenuBar(menuBar(), *commands);
+    CreateStatusBar();
+    CreateToolBar();
+    // Accelerators of commands that no menu shows work through the window itself.
+    addActions(commands->Actions());
+
+    objectMenu = BuildObjectMenu(*commands, this);
+    viewMenu = BuildViewMenu(*commands, this);
+    view->SetContextMenus(objectMenu, viewMenu);
+    connect(view, &CTarnwickView::StatusText, this, &CMainFrame::SetPaneText);
+
+    ConnectHandlers();
+    document.SetTitleListener([this] { UpdateTitle(); });
+    UpdateTitle();
+    view->setFocus();
+}
+
+CMainFrame::~CMainFrame() { document.SetTitleListener(nullptr); }
+
+void CMainFrame::CreateToolBar() {
+    toolBar = new QToolBar(QStringLiteral("标准"), this);
+    toolBar->setObjectName(QStringLiteral("toolBar"));
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->setMovable(true);
+    toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    const int buttons[] = {ID_FILE_NEW,   ID_FILE_OPEN,  ID_SAVE_PICTURE, 0,
+                           ID_EDIT_CUT,   ID_EDIT_COPY,  ID_EDIT_PASTE,   0,
+                           ID_FILE_PRINT, 0,             ID_APP_ABOUT};
+    auto* noPrompt = new CNoPromptButton(toolBar, panes);
+    for (const int id : buttons) {
+        if (id == 0) {
+            toolBar->addSeparator();
+            continue;
+        }
+        QAction* action = commands->Action(id);
+        toolBar->addAction(action);
+        QWidget* button = toolBar->widgetForAction(action);
+        if (button != nullptr && !commands->HasToolTip(id)) {
+            button->installEventFilter(noPrompt);
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar);
+}
+
+void CMainFrame::CreateStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    panes = new CStatusPanes(statusBar());
+}
+
+void CMainFrame::ConnectHandlers() {
+    CCommandTable& c = *commands;
+    c.SetHandler(ID_EXPRESSION_LIST, [this] { OnExpressionList(); });
+    c.SetHandler(ID_SAVE_PICTURE, [this] { OnSavePicture(); });
+    c.SetHandler(ID_CLEAR_PICTURE, [this] { OnClearPicture(); });
+    c.SetHandler(ID_APP_EXIT, [this] { close(); });
+    c.SetHandler(ID_DRAW_FUNCTION, [this] { OnDrawFunction(); });
+    c.SetHandler(ID_COORD_SETTINGS, [this] { OnCoordSettings(); });
+    c.SetHandler(ID_APP_ABOUT, [this] { OnAbout(); });
+    c.SetHandler(ID_FILE_NEW, [this] { OnFileNew(); });
+    c.SetHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    c.SetHandler(ID_FILE_SAVE, [this] { OnFileSave(); });
+    c.SetHandler(ID_FILE_PRINT, [this] { view->OnFilePrint(); });
+    c.SetHandler(ID_DELETE_OBJECT, [this] { view->OnDeleteObject(); });
+    c.SetHandler(ID_MODIFY_OBJECT, [this] { view->OnModifyObject(); });
+    // The parametric, 3D, conic, vector, polar, data and game commands get their handlers
+    // with their kinds; until then they stay disabled. ID_TRUE_3D never has one.
+}
+
+void CMainFrame::SetPaneText(const QString& text) { panes->SetPaneText(text); }
+
+QString CMainFrame::PaneText() const { return panes->PaneText(); }
+
+void CMainFrame::UpdateTitle() {
+    setWindowTitle(ApplicationTitle() + QStringLiteral(" - ") + document.GetTitle());
+}
+
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        // The prompt of the menu item or button under the mouse: an item without one shows
+        // an empty pane; outside menus and buttons the pane is idle again.
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (tip.isEmpty() && QApplication::activePopupWidget() == nullptr) {
+            panes->ShowIdle();
+        } else {
+            SetPaneText(tip);
+        }
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::OnExpressionList() {
+    CExplanations dlg(this);
+    dlg.exec();
+}
+
+void CMainFrame::OnSavePicture() { SavePictureCommand(this); }
+
+void CMainFrame::OnClearPicture() {
+    theEnvironment.ClearObjects();
+    RequestFullRedraw();
+}
+
+void CMainFrame::OnDrawFunction() {
+    CAddFuncDlg dlg(this);
+    if (dlg.exec() == QDialog::Accepted) {
+        StopGame();
+    }
+}
+
+void CMainFrame::OnCoordSettings() {
+    SingleSetDlg dlg(this);
+    dlg.exec();
+}
+
+void CMainFrame::OnAbout() {
+    CAboutDlg dlg(this);
+    dlg.exec();
+}
+
+void CMainFrame::OnFileNew() { document.OnNewDocument(); }
+
+void CMainFrame::OnFileOpen() {
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                      QStringLiteral("所有文件 (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    QString error;
+    if (!document.OnOpenDocument(path, &error)) {
+        ShowMessage(this, QStringLiteral("无法打开文档：%1\n%2").arg(path, error));
+    }
+}
+
+void CMainFrame::OnFileSave() {
+    QString path = document.GetPathName();
+    if (path.isEmpty()) {
+        path = QFileDialog::getSaveFileName(this, QString(), document.GetTitle(),
+                                            QStringLiteral("所有文件 (*)"));
+        if (path.isEmpty()) {
+            return;
+        }
+    }
+    QString error;
+    if (!document.OnSaveDocument(path, &error)) {
+        ShowMessage(this, QStringLiteral("无法保存文档：%1\n%2").arg(path, error));
+    }
+}

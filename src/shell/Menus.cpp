@@ -1,0 +1,76 @@
+#include "shell/Menus.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "shell/CommandIds.h"
+#include "shell/CommandTable.h"
+
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QMenu* Popup(QMenuBar* bar, const char* title, const char* name) {
+    QMenu* menu = bar->addMenu(Text(title));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+}  // namespace
+
+void BuildMenuBar(QMenuBar* bar, CCommandTable& commands) {
+    QMenu* file = Popup(bar, "文件", "fileMenu");
+    file->addAction(commands.Action(ID_EXPRESSION_LIST));
+    file->addAction(commands.Action(ID_SAVE_PICTURE));
+    file->addAction(commands.Action(ID_CLEAR_PICTURE));
+    file->addSeparator();
+    file->addAction(commands.Action(ID_APP_EXIT));
+
+    QMenu* plane = Popup(bar, "平面直角坐标系", "planeMenu");
+    plane->addAction(commands.Action(ID_DRAW_FUNCTION));
+    plane->addAction(commands.Action(ID_DRAW_PARAM));
+    plane->addAction(commands.Action(ID_LOAD_DATA));
+    QMenu* other = plane->addMenu(Text("其它曲线图像"));
+    other->addAction(commands.Action(ID_DRAW_CONIC));
+    plane->addAction(commands.Action(ID_DRAW_VECTOR));
+    plane->addAction(commands.Action(ID_COORD_SETTINGS));
+
+    QMenu* polar = Popup(bar, "平面极坐标系", "polarMenu");
+    polar->addAction(commands.Action(ID_DRAW_POLAR));
+
+    QMenu* space = Popup(bar, "三维坐标系（测试）", "spaceMenu");
+    space->addAction(commands.Action(ID_DRAW_PARAM3D));
+    space->addAction(commands.Action(ID_TRUE_3D));
+
+    QMenu* games = Popup(bar, "游戏", "gameMenu");
+    games->addAction(commands.Action(ID_GAME_BLOCKS));
+
+    QMenu* help = Popup(bar, "帮助", "helpMenu");
+    help->addAction(commands.Action(ID_APP_ABOUT));
+}
+
+QMenu* BuildViewMenu(CCommandTable& commands, QWidget* parent) {
+    auto* menu = new QMenu(Text("操作"), parent);
+    menu->setObjectName(QStringLiteral("viewMenu"));
+    menu->addAction(commands.Action(ID_DRAW_FUNCTION));
+    menu->addAction(commands.Action(ID_DRAW_PARAM));
+    QMenu* other = menu->addMenu(Text("其它曲线图像特别支持"));
+    other->addAction(commands.Alias(ID_DRAW_CONIC, Text("二次圆锥曲线..."), other));
+    menu->addAction(commands.Action(ID_DRAW_VECTOR));
+    menu->addAction(commands.Action(ID_COORD_SETTINGS));
+    menu->addSeparator();
+    menu->addAction(commands.Action(ID_EXPRESSION_LIST));
+    menu->addAction(commands.Action(ID_SAVE_PICTURE));
+    menu->addAction(commands.Action(ID_CLEAR_PICTURE));
+    menu->addSeparator();
+    menu->addAction(commands.Action(ID_DRAW_POLAR));
+    return menu;
+}
+
+QMenu* BuildObjectMenu(CCommandTable& commands, QWidget* parent) {
+    auto* menu = new QMenu(Text("操作"), parent);
+    menu->setObjectName(QStringLiteral("objectMenu"));
+    menu->addAction(commands.Action(ID_DELETE_OBJECT));
+    menu->addAction(commands.Action(ID_MODIFY_OBJECT));
+    return menu;
+}

@@ -1,0 +1,16 @@
+// The menus over the command table: the menu bar, and the view's two context menus.
+#pragma once
+
+class CCommandTable;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+// "文件", "平面直角坐标系", "平面极坐标系", "三维坐标系（测试）", "游戏", "帮助".
+void BuildMenuBar(QMenuBar* bar, CCommandTable& commands);
+
+// Menu 145, "操作": the drawing commands, for a right click over empty space.
+QMenu* BuildViewMenu(CCommandTable& commands, QWidget* parent);
+
+// Menu 141, "操作": delete and modify, for a right click over an object.
+QMenu* BuildObjectMenu(CCommandTable& commands, QWidget* parent);

@@ -1,0 +1,95 @@
+#include "shell/SavePicture.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "export/PictureWriter.h"
+#include "plot/GraphEnvironment.h"
+#include "shell/MessageBox.h"
+#include "shell/ShellGlobals.h"
+
+namespace {
+
+struct CPictureType {
+    const char* filter;
+    const char* suffix;
+};
+
+// JPEG first: it is what the dialog proposes.
+constexpr CPictureType kPictureTypes[] = {
+    {"Image Files (*.jpg)", "jpg"},  {"PNG 图像 (*.png)", "png"}, {"BMP 图像 (*.bmp)", "bmp"},
+    {"SVG 矢量图 (*.svg)", "svg"}, {"PDF 文档 (*.pdf)", "pdf"},
+};
+
+QString SuffixOfFilter(const QString& filter) {
+    for (const CPictureType& type : kPictureTypes) {
+        if (filter == QString::fromUtf8(type.filter)) {
+            return QString::fromLatin1(type.suffix);
+        }
+    }
+    return QStringLiteral("jpg");
+}
+
+void ReportFailure(QWidget* parent, const QString& reason) {
+    ShowMessage(parent, QStringLiteral("无法保存图像：%1").arg(reason));
+}
+
+}  // namespace
+
+void SavePictureCommand(QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const CPictureType& type : kPictureTypes) {
+        filters << QString::fromUtf8(type.filter);
+    }
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.first());
+    dialog.setDefaultSuffix(QStringLiteral("jpg"));
+    dialog.selectFile(QStringLiteral("Image"));
+    // A name typed without an extension gets the one of the chosen file type.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         dialog.setDefaultSuffix(SuffixOfFilter(filter));
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    WritePicture(dialog.selectedFiles().first(), parent);
+}
+
+bool WritePicture(const QString& path, QWidget* parent) {
+    const PictureFormat format = FormatOf(path);
+    if (format == PictureFormat::Unknown) {
+        ReportFailure(parent, QStringLiteral("不支持文件类型“%1”，请使用 jpg、png、bmp、svg 或 pdf。")
+                                  .arg(QFileInfo(path).suffix()));
+        return false;
+    }
+    const QImage& picture = theEnvironment.CachedPicture();
+    if (picture.isNull()) {
+        ReportFailure(parent, QStringLiteral("还没有绘制好的图像。"));
+        return false;
+    }
+    CWriteResult result;
+    if (IsVectorFormat(format)) {
+        // Drawn anew at the size of the last full rendering, as lines and text.
+        const ScreenRect& client = theEnvironment.clientRect;
+        result = CPictureWriter::WriteScene(path, client.right, client.bottom,
+                                            [](CDrawSurface& dc) { theEnvironment.DrawScene(dc); });
+    } else {
+        result = CPictureWriter::WriteImage(picture, path);
+    }
+    if (!result.ok) {
+        QString reason = result.error;
+        const QString pathPrefix = path + QStringLiteral(": ");
+        if (reason.startsWith(pathPrefix)) {
+            reason.remove(0, pathPrefix.size());
+        }
+        ReportFailure(parent, QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,75 @@
+#include "shell/StatusPanes.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace {
+
+const char* const kIdle = "就绪";
+
+// The X11 key-event state bits of Caps Lock and (on every usual keymap) Num Lock.
+constexpr quint32 kX11LockMask = 0x02;
+constexpr quint32 kX11NumLockMask = 0x10;
+
+QLabel* Indicator(QStatusBar* bar, const char* text) {
+    auto* label = new QLabel(bar);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // Wide enough for its text, shown or not, so the panes never move.
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString::fromUtf8(text)) + 12);
+    label->setProperty("indicatorText", QString::fromUtf8(text));
+    bar->addPermanentWidget(label);
+    return label;
+}
+
+void Show(QLabel* indicator, bool on) {
+    indicator->setText(on ? indicator->property("indicatorText").toString() : QString());
+}
+
+}  // namespace
+
+CStatusPanes::CStatusPanes(QStatusBar* bar) : QObject(bar) {
+    message = new QLabel(QString::fromUtf8(kIdle), bar);
+    message->setObjectName(QStringLiteral("messagePane"));
+    message->setTextFormat(Qt::PlainText);
+    message->setMinimumWidth(1);  // a long read-out must not widen the window
+    bar->addWidget(message, 1);
+    caps = Indicator(bar, "大写");
+    num = Indicator(bar, "数字");
+    scroll = Indicator(bar, "滚动");
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        qApp->installEventFilter(this);
+    }
+}
+
+void CStatusPanes::SetPaneText(const QString& text) { message->setText(text); }
+
+QString CStatusPanes::PaneText() const { return message->text(); }
+
+void CStatusPanes::ShowIdle() { SetPaneText(QString::fromUtf8(kIdle)); }
+
+void CStatusPanes::SetLockState(bool capsOn, bool numOn, bool scrollLockOn) {
+    Show(caps, capsOn);
+    Show(num, numOn);
+    Show(scroll, scrollLockOn);
+}
+
+bool CStatusPanes::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        watched->isWindowType()) {  // once per key, not once per widget it passes
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // The state of a key event is the one before the key: a lock key's own release
+        // reports the state it left.
+        if (key->key() == Qt::Key_ScrollLock && event->type() == QEvent::KeyPress &&
+            !key->isAutoRepeat()) {
+            scrollOn = !scrollOn;
+        }
+        const quint32 state = key->nativeModifiers();
+        SetLockState((state & kX11LockMask) != 0, (state & kX11NumLockMask) != 0, scrollOn);
+    }
+    return QObject::eventFilter(watched, event);
+}

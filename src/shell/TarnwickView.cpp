@@ -1,0 +1,229 @@
+#include "shell/TarnwickView.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "plot/GraphEnvironment.h"
+#include "shell/CommandIds.h"
+#include "shell/FullRedraw.h"
+#include "shell/GameHooks.h"
+#include "shell/MessageBox.h"
+#include "shell/ModifyPlotObject.h"
+#include "shell/ShellGlobals.h"
+#include "surface/PainterSurface.h"
+
+namespace {
+
+constexpr double kWheelNotch = 120.0;  // angle delta of one wheel notch
+constexpr int kScreenDpi = 96;         // the resolution a picture's pixels are made for
+
+ScreenPoint ToScreenPoint(const QPoint& p) { return {p.x(), p.y()}; }
+
+}  // namespace
+
+CTarnwickView::CTarnwickView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // every paint covers what it repaints
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setMinimumSize(1, 1);
+    SetFullRedrawTarget(this);
+    SetFullRedrawListener([this] { DropHighlight(); });
+}
+
+CTarnwickView::~CTarnwickView() {
+    SetFullRedrawListener(nullptr);
+    SetFullRedrawTarget(nullptr);
+}
+
+ScreenRect CTarnwickView::ClientRect() const { return {0, 0, width(), height()}; }
+
+void CTarnwickView::OnDraw(CDrawSurface& dc) {
+    dc.SetBkMode(BkMode::Transparent);
+    theEnvironment.Prepare(this, &dc, ClientRect(), g_xFrom, g_xTo, g_yTop, g_yBottom,
+                           g_sampleCount, g_decimals);
+    theEnvironment.Render();
+    if (!theEnvironment.unchanged) {
+        // A new index: the remembered entry is gone, and the picture is new, without the
+        // highlight.
+        hover.ForgetEntry();
+        DropHighlight();
+    }
+}
+
+void CTarnwickView::paintEvent(QPaintEvent* event) {
+    const QRect r = event->rect();
+    theEnvironment.SetPaintRect({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    QPainter painter(this);
+    {
+        CPainterSurface surface(painter);
+        OnDraw(surface);
+    }
+    DrawHighlight(painter);
+}
+
+void CTarnwickView::DrawHighlight(QPainter& painter) {
+    CHitTestIndex* index = theEnvironment.HitIndex();
+    if (highlighted == nullptr || index == nullptr) {
+        return;
+    }
+    if (!theEnvironment.IsListed(highlighted)) {
+        DropHighlight();
+        return;
+    }
+    // Drawn as onto a device context freshly taken for the window: default font, opaque
+    // text background; never into the cached picture.
+    CPainterSurface window(painter);
+    index->Highlight(theEnvironment, window, highlighted);
+}
+
+void CTarnwickView::keyPressEvent(QKeyEvent* event) {
+    if (IsGameRunning()) {
+        // The game host takes the keys here once there is a game.
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (StepViewWindow(event->key(), (event->modifiers() & Qt::ShiftModifier) != 0)) {
+        RequestFullRedraw();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CTarnwickView::HoverAndReadout(ScreenPoint p) {
+    const CHoverTracker::CStep step = hover.MouseMove(theEnvironment.HitIndex(), p);
+    if (step.highlight != nullptr) {
+        highlighted = step.highlight;
+        update();
+    }
+    if (step.removeHighlight) {
+        RequestFullRedraw();
+    }
+    double x = 0;
+    double y = 0;
+    theEnvironment.ScreenToWorld(x, y, p);
+    Q_EMIT StatusText(QString::fromStdString(theEnvironment.FormatReadout(x, y)));
+}
+
+void CTarnwickView::mouseMoveEvent(QMouseEvent* event) {
+    if (IsGameRunning()) {
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    if (dragging) {
+        const QPoint moved = pos - dragStart;
+        if (DragViewWindow(dragStartWindow, moved.x(), moved.y(), width(), height())) {
+            RequestFullRedraw();
+        }
+        return;
+    }
+    HoverAndReadout(ToScreenPoint(pos));
+}
+
+void CTarnwickView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        QMenu* menu = ContextMenuId() == IDR_OBJECT_MENU ? objectMenu : viewMenu;
+        if (menu != nullptr) {
+            menu->exec(QCursor::pos());
+        }
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton && !IsGameRunning()) {
+        dragging = true;
+        dragStart = event->position().toPoint();
+        dragStartWindow = CurrentViewWindow();
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CTarnwickView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && dragging) {
+        dragging = false;
+        event->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CTarnwickView::wheelEvent(QWheelEvent* event) {
+    if (IsGameRunning()) {
+        event->ignore();
+        return;
+    }
+    const double notches = event->angleDelta().y() / kWheelNotch;
+    if (notches != 0 &&
+        ZoomViewWindow(notches, ToScreenPoint(event->position().toPoint()), width(), height())) {
+        RequestFullRedraw();
+    }
+    event->accept();
+}
+
+void CTarnwickView::SetContextMenus(QMenu* objectMenuToUse, QMenu* viewMenuToUse) {
+    objectMenu = objectMenuToUse;
+    viewMenu = viewMenuToUse;
+}
+
+int CTarnwickView::ContextMenuId() const {
+    return HoverEntry() != nullptr ? IDR_OBJECT_MENU : IDR_VIEW_MENU;
+}
+
+HitEntry* CTarnwickView::HoverEntry() const { return hover.Entry(theEnvironment.HitIndex()); }
+
+void CTarnwickView::OnDeleteObject() {
+    HitEntry* entry = HoverEntry();
+    if (entry == nullptr) {
+        return;
+    }
+    theEnvironment.HitIndex()->DeleteEntry(theEnvironment, entry);
+    hover.ForgetEntry();
+    RequestFullRedraw();
+}
+
+void CTarnwickView::OnModifyObject() {
+    HitEntry* entry = HoverEntry();
+    if (entry == nullptr) {
+        return;
+    }
+    ModifyPlotObject(entry->object, window());
+}
+
+void CTarnwickView::OnFilePrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, window());
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    PrintPage(printer);
+}
+
+void CTarnwickView::PrintPage(QPrinter& printer) {
+    const ScreenRect client = ClientRect();
+    QPainter painter;
+    if (client.right <= 0 || client.bottom <= 0 || !painter.begin(&printer)) {
+        ShowMessage(window(), QStringLiteral("无法打印：打印机未能开始打印。"));
+        return;
+    }
+    // One unit of the picture is one screen pixel, scaled so the client rectangle fills the
+    // printable area; fonts are made for 96 dpi to keep their size within the picture.
+    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min(static_cast<double>(area.width()) / client.right,
+                                  static_cast<double>(area.height()) / client.bottom);
+    painter.scale(scale, scale);
+    {
+        CPainterSurface surface(painter, kScreenDpi);
+        theEnvironment.SetPaintRect(client);
+        OnDraw(surface);
+    }
+    painter.end();
+}

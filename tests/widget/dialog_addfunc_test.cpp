@@ -1,0 +1,380 @@
+// The function dialog: its defaults, what OK adds or replaces, the messages that keep it
+// open, the colour button and the limits of the formula field.
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+#include "dialog_fixture.h"
+#include "plot/FunctionCurve.h"
+#include "shell/AddFuncDlg.h"
+#include "shell/CurveColor.h"
+#include "shell/Utf8Limit.h"
+
+namespace {
+
+const QString kEmptyFormula = QStringLiteral("请输入一个函数表达式！");
+const QString kFormulaError = QStringLiteral("解析式出错！C++异常 => ");
+
+COrvImageFunction* ListFunction(const char* formula, COLORREF color) {
+    return static_cast<COrvImageFunction*>(
+        theEnvironment.AddObject(std::make_unique<COrvImageFunction>(color, formula)));
+}
+
+const COrvImageFunction* OnlyFunction() {
+    if (theEnvironment.Objects().size() != 1) {
+        return nullptr;
+    }
+    return dynamic_cast<const COrvImageFunction*>(theEnvironment.Objects().front().get());
+}
+
+// Types like a user does: Latin keys as key presses, other characters through the input
+// method, one character at a time.
+void Type(QLineEdit* field, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(field, c.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QCoreApplication::sendEvent(field, &commit);
+        }
+    }
+}
+
+QPushButton* ButtonWithText(QWidget* dialog, const QString& text) {
+    for (auto* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class AddFuncDlgTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        fixture.Reset();
+        CCurveColor::SetChooser({});
+    }
+    void cleanup() { CCurveColor::SetChooser({}); }
+
+    void newCurveStartsEmptyAndRed() {
+        CAddFuncDlg dlg;
+        dlg.OnInitDialog();
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("平面曲线 => 绘制一元单值函数图像"));
+        QCOMPARE(dlg.FormulaField()->text(), QString());
+        QCOMPARE(dlg.ColorControls()->Field()->text(), QStringLiteral("FF"));
+        QVERIFY(dlg.ColorControls()->Field()->isReadOnly());
+        QCOMPARE(dlg.focusWidget(), dlg.FormulaField());
+    }
+
+    void tabOrderIsFormulaOkColourCancel() {
+        CAddFuncDlg dlg;
+        QList<QWidget*> expected{dlg.FormulaField(), ButtonWithText(&dlg, "确定"),
+                                 ButtonWithText(&dlg, "选择颜色..."), ButtonWithText(&dlg, "取消"),
+                                 dlg.ColorControls()->Field()};
+        QWidget* widget = dlg.FormulaField();
+        for (int i = 1; i < expected.size(); ++i) {
+            do {
+                widget = widget->nextInFocusChain();
+            } while (!(widget->focusPolicy() & Qt::TabFocus));
+            QCOMPARE(widget, expected[i]);
+        }
+    }
+
+    void okAddsTheCurve_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("colorText");
+        QTest::addColumn<uint>("color");
+        QTest::newRow("default red") << "sin(x)"
+                                     << "FF" << 0x0000FFu;
+        QTest::newRow("blue reads left to right") << "x^2"
+                                                  << "ff0000" << 0xFF0000u;
+        QTest::newRow("green") << "cos(x)"
+                               << "ff00" << 0x00FF00u;
+        QTest::newRow("no digit is black") << "x"
+                                           << "" << 0u;
+        QTest::newRow("0x prefix") << "2*x+1"
+                                   << "0x1a2b3c" << 0x1A2B3Cu;
+    }
+    void okAddsTheCurve() {
+        QFETCH(QString, formula);
+        QFETCH(QString, colorText);
+        QFETCH(uint, color);
+        CAddFuncDlg dlg;
+        dlg.OnInitDialog();
+        dlg.FormulaField()->setText(formula);
+        dlg.ColorControls()->Field()->setText(colorText);
+        dlg.OnOK();
+
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(fixture.messages.isEmpty());
+        const COrvImageFunction* function = OnlyFunction();
+        QVERIFY(function);
+        QCOMPARE(QString::fromStdString(function->Formula()), formula);
+        QCOMPARE(function->Color(), COLORREF(color));
+        QVERIFY(fixture.RedrawRequested());
+    }
+
+    void refusedFormulaKeepsTheDialogOpen_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << kEmptyFormula;
+        QTest::newRow("unbalanced") << "sin(x" << kFormulaError + "括号不匹配！";
+        QTest::newRow("incomplete") << "x+" << kFormulaError;
+        QTest::newRow("implicit product") << "2x" << kFormulaError;
+        QTest::newRow("Chinese") << "正弦(x)" << kFormulaError;
+        QTest::newRow("only blanks") << "   " << kFormulaError;
+    }
+    void refusedFormulaKeepsTheDialogOpen() {
+        QFETCH(QString, formula);
+        QFETCH(QString, message);
+        CAddFuncDlg dlg;
+        dlg.OnInitDialog();
+        dlg.FormulaField()->setText(formula);
+        dlg.OnOK();
+
+        QCOMPARE(fixture.messages.size(), 1);
+        QVERIFY2(fixture.messages[0].startsWith(message), qPrintable(fixture.messages[0]));
+        if (message == kFormulaError) {
+            QVERIFY(fixture.messages[0].size() > message.size());
+        }
+        QVERIFY(dlg.result() != QDialog::Accepted);
+        QVERIFY(theEnvironment.Objects().empty());
+        QVERIFY(!fixture.RedrawRequested());
+    }
+
+    void modifyPrefillsAndReplaces_data() {
+        QTest::addColumn<QString>("newFormula");
+        QTest::newRow("unchanged formula") << "cos(x)";
+        QTest::newRow("new formula") << "x^3-x";
+    }
+    void modifyPrefillsAndReplaces() {
+        QFETCH(QString, newFormula);
+        ListFunction("tan(x)", RGB(0, 0, 255));
+        COrvImageFunction* edited = ListFunction("cos(x)", RGB(0, 255, 0));
+        CAddFuncDlg dlg;
+        dlg.editedObject = edited;
+        dlg.OnInitDialog();
+        QCOMPARE(dlg.ColorControls()->Field()->text(), QStringLiteral("FF00"));
+        QCOMPARE(dlg.FormulaField()->text(), QStringLiteral("cos(x)"));
+
+        dlg.FormulaField()->setText(newFormula);
+        dlg.OnOK();
+
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(!theEnvironment.IsListed(edited));
+        QCOMPARE(theEnvironment.Objects().size(), std::size_t(2));
+        const auto* replacement =
+            dynamic_cast<const COrvImageFunction*>(theEnvironment.Objects().front().get());
+        QVERIFY(replacement);
+        QCOMPARE(QString::fromStdString(replacement->Formula()), newFormula);
+        QCOMPARE(replacement->Color(), RGB(0, 255, 0));
+        QVERIFY(fixture.RedrawRequested());
+    }
+
+    void modifyWithABadFormulaKeepsTheOldCurve() {
+        COrvImageFunction* edited = ListFunction("sin(x)", RGB(255, 0, 0));
+        CAddFuncDlg dlg;
+        dlg.editedObject = edited;
+        dlg.OnInitDialog();
+        dlg.FormulaField()->setText("sin(x");
+        dlg.OnOK();
+
+        QCOMPARE(fixture.messages, QStringList{kFormulaError + "括号不匹配！"});
+        QVERIFY(dlg.result() != QDialog::Accepted);
+        QVERIFY(theEnvironment.IsListed(edited));
+        QCOMPARE(edited->Formula(), std::string("sin(x)"));
+        QCOMPARE(dlg.editedObject, edited);
+    }
+
+    void modifyIntoAnotherListedCurveLeavesOneOfThem() {
+        ListFunction("x", RGB(255, 0, 0));
+        COrvImageFunction* edited = ListFunction("x^2", RGB(255, 0, 0));
+        CAddFuncDlg dlg;
+        dlg.editedObject = edited;
+        dlg.OnInitDialog();
+        dlg.FormulaField()->setText("x");
+        dlg.OnOK();
+
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(!theEnvironment.IsListed(edited));
+        QVERIFY(OnlyFunction());
+        QCOMPARE(OnlyFunction()->Formula(), std::string("x"));
+    }
+
+    void chosenColourIsShownAsLowerHex_data() {
+        QTest::addColumn<QColor>("chosen");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("blue") << QColor(0, 0, 255) << "ff0000";
+        QTest::newRow("green") << QColor(0, 255, 0) << "ff00";
+        QTest::newRow("red") << QColor(255, 0, 0) << "ff";
+        QTest::newRow("black") << QColor(0, 0, 0) << "0";
+        QTest::newRow("white") << QColor(255, 255, 255) << "ffffff";
+        QTest::newRow("mixed") << QColor(0x12, 0x34, 0x56) << "563412";
+        QTest::newRow("HSV choice") << QColor::fromHsv(240, 255, 255) << "ff0000";
+    }
+    void chosenColourIsShownAsLowerHex() {
+        QFETCH(QColor, chosen);
+        QFETCH(QString, text);
+        CAddFuncDlg dlg;
+        dlg.OnInitDialog();
+        QWidget* owner = nullptr;
+        CCurveColor::SetChooser([&](QWidget* o) -> std::optional<QColor> {
+            owner = o;
+            return chosen;
+        });
+        QTest::mouseClick(ButtonWithText(&dlg, "选择颜色..."), Qt::LeftButton);
+        QCOMPARE(owner, static_cast<QWidget*>(&dlg));
+        QCOMPARE(dlg.ColorControls()->Field()->text(), text);
+
+        dlg.FormulaField()->setText("x");
+        dlg.OnOK();
+        QVERIFY(OnlyFunction());
+        QCOMPARE(OnlyFunction()->Color(), ColorRefFromQColor(chosen));
+    }
+
+    void cancelledChooserChangesNothing() {
+        COrvImageFunction* edited = ListFunction("x", RGB(0, 255, 0));
+        CAddFuncDlg dlg;
+        dlg.editedObject = edited;
+        dlg.OnInitDialog();
+        CCurveColor::SetChooser([](QWidget*) { return std::optional<QColor>(); });
+        dlg.ColorControls()->OnChooseColor();
+        QCOMPARE(dlg.ColorControls()->Field()->text(), QStringLiteral("FF00"));
+    }
+
+    void cancelAfterChoosingChangesNothing() {
+        COrvImageFunction* edited = ListFunction("x", RGB(0, 255, 0));
+        CAddFuncDlg dlg;
+        dlg.editedObject = edited;
+        CCurveColor::SetChooser([](QWidget*) { return std::optional<QColor>(Qt::blue); });
+        const int result = WithModalDialogs([&] { return dlg.exec(); },
+                                            [&](QDialog* shown) {
+                                                QCOMPARE(shown, &dlg);
+                                                dlg.ColorControls()->OnChooseColor();
+                                                dlg.FormulaField()->setText("x^2");
+                                                ButtonWithText(&dlg, "取消")->click();
+                                            });
+        QCOMPARE(result, 1);
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QVERIFY(theEnvironment.IsListed(edited));
+        QCOMPARE(edited->Color(), RGB(0, 255, 0));
+        QCOMPARE(edited->Formula(), std::string("x"));
+        QVERIFY(!fixture.RedrawRequested());
+    }
+
+    void typingStopsAtTheFieldLimit_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        const QString ascii = QString("x+").repeated(150);
+        QTest::newRow("300 ASCII characters") << ascii << ascii.left(255);
+        const QString chinese = QString("正弦").repeated(100);
+        QTest::newRow("Chinese, 3 bytes each") << chinese << chinese.left(85);
+    }
+    void typingStopsAtTheFieldLimit() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        CAddFuncDlg dlg;
+        dlg.OnInitDialog();
+        Type(dlg.FormulaField(), typed);
+        QCOMPARE(dlg.FormulaField()->text(), kept);
+    }
+
+    void overlongFormulaIsCutBeforeParsing_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("message");
+        const QString sum = QString("x+").repeated(150);  // 300 bytes; 255 end with x
+        QTest::newRow("300-byte sum") << sum << sum.left(255) << QString();
+        const QString exact = "x" + QString("+x").repeated(127);  // exactly 255 bytes
+        QTest::newRow("exactly the limit") << exact << exact << QString();
+        QTest::newRow("300 Chinese characters")
+            << QString("中").repeated(300) << QString() << kFormulaError;
+        QTest::newRow("Chinese across the cut")
+            << "x+" + QString("中").repeated(100) << QString() << kFormulaError;
+    }
+    void overlongFormulaIsCutBeforeParsing() {
+        QFETCH(QString, formula);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        CAddFuncDlg dlg;
+        dlg.OnInitDialog();
+        // Text set by the program itself bypasses the field's limit.
+        dlg.FormulaField()->setText(formula);
+        dlg.OnOK();
+
+        if (message.isEmpty()) {
+            QVERIFY(fixture.messages.isEmpty());
+            QVERIFY(OnlyFunction());
+            QCOMPARE(QString::fromStdString(OnlyFunction()->Formula()), stored);
+        } else {
+            QCOMPARE(fixture.messages.size(), 1);
+            QVERIFY(fixture.messages[0].startsWith(message));
+            // A cut never leaves half a character behind.
+            QVERIFY(!fixture.messages[0].contains(QChar::ReplacementCharacter));
+            QVERIFY(theEnvironment.Objects().empty());
+        }
+    }
+
+private:
+    CDialogFixture fixture;
+};
+
+// The byte limit of edit fields, on a field of 10 bytes.
+class Utf8LimitTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void insertionIsCutBetweenCharacters_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("fits") << "abc" << 3 << "defg"
+                              << "abcdefg";
+        QTest::newRow("ASCII cut") << "abcdef" << 6 << "ghijkl"
+                                   << "abcdefghij";
+        QTest::newRow("CJK never halved") << "abc" << 3 << "中文字"
+                                          << "abc中文";
+        QTest::newRow("middle keeps the tail") << "abcdef" << 3 << "中文字"
+                                               << "abc中def";
+        QTest::newRow("emoji pair kept whole") << "abcdefg" << 7 << "😀x"
+                                               << "abcdefg";
+        QTest::newRow("full field refuses") << "0123456789" << 10 << "x"
+                                            << "0123456789";
+    }
+    void insertionIsCutBetweenCharacters() {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, inserted);
+        QFETCH(QString, after);
+        QLineEdit field;
+        LimitFieldBytes(&field, 10);
+        field.setText(before);
+        field.setCursorPosition(cursor);
+        field.insert(inserted);
+        QCOMPARE(field.text(), after);
+        QVERIFY(field.text().toUtf8().size() <= 10);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int status = 0;
+    {
+        AddFuncDlgTest dialogTest;
+        status |= QTest::qExec(&dialogTest, argc, argv);
+    }
+    Utf8LimitTest limitTest;
+    status |= QTest::qExec(&limitTest, argc, argv);
+    return status;
+}
+
+#include "dialog_addfunc_test.moc"

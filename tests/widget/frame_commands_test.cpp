@@ -1,0 +1,305 @@
+// The main window: its title, menus, toolbar and status bar, which commands are enabled,
+// the commands it runs itself (clear picture, new/open/save of the empty document) and the
+// status bar's read-out of the mouse.
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QStatusTipEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+#include "shell/AddFuncDlg.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandTable.h"
+#include "shell/Document.h"
+#include "shell/MainFrame.h"
+#include "shell/TarnwickView.h"
+#include "view_fixture.h"
+
+namespace {
+
+// A menu as text: its items, "-" for a separator, "name>" before a submenu's items.
+QStringList Describe(const QMenu* menu) {
+    QStringList items;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            items << "-";
+        } else if (action->menu() != nullptr) {
+            items << action->text() + ">";
+            items << Describe(action->menu());
+        } else {
+            items << action->text();
+        }
+    }
+    return items;
+}
+
+QStringList Split(const char* utf8) { return QString::fromUtf8(utf8).split('|'); }
+
+}  // namespace
+
+class FrameCommandsTest : public QObject {
+    Q_OBJECT
+
+    CWindowFixture fx;
+    CTarnwickDoc document;
+    std::unique_ptr<CMainFrame> frame;
+
+    QAction* Command(int id) { return frame->Commands().Action(id); }
+
+private Q_SLOTS:
+    void init() {
+        fx.Reset();
+        document.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(document);
+        frame->resize(900, 700);
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        fx.Settle();
+    }
+
+    void cleanup() { frame.reset(); }
+
+    void titleNamesTheProgramAndTheDocument() {
+        QCOMPARE(frame->windowTitle(), ApplicationTitle() + " - 无标题");
+        QVERIFY(ApplicationTitle().startsWith("Tarnwick "));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("曲线.twk");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("anything");
+        file.close();
+        QString error;
+        QVERIFY(document.OnOpenDocument(path, &error));
+        QCOMPARE(frame->windowTitle(), ApplicationTitle() + " - 曲线.twk");
+    }
+
+    void newDocumentKeepsTheCurves() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("saved");
+        QString error;
+        QVERIFY(document.OnSaveDocument(path, &error));
+        QCOMPARE(frame->windowTitle(), ApplicationTitle() + " - saved");
+        fx.AddFunction("sin(x)");
+        g_xFrom = -7;
+        QApplication::setActiveWindow(frame.get());
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(frame->windowTitle(), ApplicationTitle() + " - 无标题");
+        QCOMPARE(theEnvironment.Objects().size(), std::size_t{1});
+        QCOMPARE(g_xFrom, -7.0);
+    }
+
+    void savingTheDocumentNeverOverwritesAFile() {
+        QTemporaryDir dir;
+        const QString existing = dir.filePath("keep.txt");
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("precious");
+        file.close();
+        QString error;
+        QVERIFY(document.OnSaveDocument(existing, &error));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("precious"));
+        const QString created = dir.filePath("new.twk");
+        QVERIFY(document.OnSaveDocument(created, &error));
+        QCOMPARE(QFileInfo(created).size(), 0);
+        QVERIFY(!document.OnOpenDocument(dir.filePath("missing"), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(document.GetTitle(), QString("new.twk"));  // a failed open changes nothing
+    }
+
+    void menuBarHoldsTheCommandTable() {
+        QStringList titles;
+        for (QAction* action : frame->menuBar()->actions()) {
+            titles << action->text();
+        }
+        QCOMPARE(titles, Split("文件|平面直角坐标系|平面极坐标系|三维坐标系（测试）|游戏|帮助"));
+        const QList<QAction*> menus = frame->menuBar()->actions();
+        QCOMPARE(Describe(menus[0]->menu()), Split("表达式列表...|保存图像...|清除图像|-|退出"));
+        QCOMPARE(Describe(menus[1]->menu()),
+                 Split("绘制一元单值函数图像...|绘制一元参数方程图像...|加载数据文件...|"
+                       "其它曲线图像>|圆锥曲线...|绘制平面向量...|坐标环境设置..."));
+        QCOMPARE(Describe(menus[2]->menu()), Split("绘制平面极坐标曲线..."));
+        QCOMPARE(Describe(menus[3]->menu()), Split("三维参数方程...|真3D参数方程..."));
+        QCOMPARE(Describe(menus[4]->menu()), Split("3D 俄罗斯方块"));
+        QCOMPARE(Describe(menus[5]->menu()), Split("关于Tarnwick..."));
+    }
+
+    void contextMenusHoldTheirCommands() {
+        QCOMPARE(Describe(frame->ObjectMenu()), Split("删除|修改"));
+        const QStringList view = Describe(frame->ViewMenu());
+        QCOMPARE(view.count("-"), 2);
+        QCOMPARE(view[view.indexOf("表达式列表...") - 1], QString("-"));
+        QCOMPARE(view[view.indexOf("绘制平面极坐标曲线...") - 1], QString("-"));
+        for (const QString& item :
+             Split("绘制一元单值函数图像...|绘制一元参数方程图像...|其它曲线图像特别支持>|"
+                   "二次圆锥曲线...|绘制平面向量...|坐标环境设置...|保存图像...|清除图像")) {
+            QVERIFY2(view.contains(item), qPrintable(item));
+        }
+        // Every item of menu 145 runs the menu bar's command.
+        for (QAction* action : frame->ViewMenu()->actions()) {
+            if (!action->isSeparator() && action->menu() == nullptr) {
+                QCOMPARE(Command(action->data().toInt()), action);
+            }
+        }
+    }
+
+    void commandsWithoutHandlerAreGreyed_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("enabled");
+        for (const int id : {ID_DRAW_PARAM, ID_DRAW_PARAM3D, ID_TRUE_3D, ID_DRAW_CONIC,
+                             ID_DRAW_VECTOR, ID_DRAW_POLAR, ID_GAME_BLOCKS, ID_LOAD_DATA,
+                             ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_UNDO}) {
+            QTest::addRow("%d greyed", id) << id << false;
+        }
+        for (const int id : {ID_COORD_SETTINGS, ID_DRAW_FUNCTION, ID_CLEAR_PICTURE,
+                             ID_EXPRESSION_LIST, ID_SAVE_PICTURE, ID_DELETE_OBJECT,
+                             ID_MODIFY_OBJECT, ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE,
+                             ID_FILE_PRINT, ID_APP_ABOUT, ID_APP_EXIT}) {
+            QTest::addRow("%d enabled", id) << id << true;
+        }
+    }
+
+    void commandsWithoutHandlerAreGreyed() {
+        QFETCH(int, id);
+        QFETCH(bool, enabled);
+        QVERIFY(Command(id) != nullptr);
+        QCOMPARE(Command(id)->isEnabled(), enabled);
+    }
+
+    void connectingAHandlerEnablesTheCommandEverywhere() {
+        QAction* alias = nullptr;  // "二次圆锥曲线..." in menu 145
+        for (QAction* action : frame->ViewMenu()->actions()) {
+            if (action->menu() != nullptr) {
+                alias = action->menu()->actions().first();
+            }
+        }
+        QVERIFY(alias != nullptr);
+        QVERIFY(!alias->isEnabled());
+        int runs = 0;
+        frame->Commands().SetHandler(ID_DRAW_CONIC, [&runs] { ++runs; });
+        QVERIFY(Command(ID_DRAW_CONIC)->isEnabled());
+        QVERIFY(alias->isEnabled());
+        alias->trigger();
+        Command(ID_DRAW_CONIC)->trigger();
+        QCOMPARE(runs, 2);
+        // "真3D参数方程..." has none and does nothing.
+        Command(ID_TRUE_3D)->trigger();
+        QVERIFY(!Command(ID_TRUE_3D)->isEnabled());
+    }
+
+    void toolbarButtonsInOrderWithTheirTips() {
+        QStringList buttons;
+        for (QAction* action : frame->ToolBar()->actions()) {
+            buttons << (action->isSeparator() ? QString("-")
+                                              : QString::number(action->data().toInt()));
+        }
+        QCOMPARE(buttons, QString("57600|57601|32793|-|57635|57634|57637|-|57607|-|57664").split('|'));
+        QCOMPARE(Command(ID_FILE_PRINT)->toolTip(), QString("打印"));
+        QCOMPARE(Command(ID_FILE_PRINT)->statusTip(), QString("打印活动文档"));
+        QCOMPARE(Command(ID_APP_ABOUT)->statusTip(), QString("显示程序信息，版本号和版权"));
+        QCOMPARE(Command(ID_SAVE_PICTURE)->statusTip(), QString());
+        for (QAction* action : frame->ToolBar()->actions()) {
+            QVERIFY(action->isSeparator() || !action->icon().isNull());
+        }
+    }
+
+    void statusBarIsReadyThenReadsTheMouse() {
+        QCOMPARE(frame->PaneText(), QString("就绪"));
+        CTarnwickView* view = frame->View();
+        const QPoint topLeft(0, 0);
+        QMouseEvent move(QEvent::MouseMove, topLeft, view->mapToGlobal(topLeft), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        QCOMPARE(frame->PaneText(), QString("(-5.0000, 3.0000)"));
+        QStatusTipEvent prompt("打印活动文档");
+        QApplication::sendEvent(frame.get(), &prompt);
+        QCOMPARE(frame->PaneText(), QString("打印活动文档"));
+        QStatusTipEvent leave{QString()};
+        QApplication::sendEvent(frame.get(), &leave);
+        QCOMPARE(frame->PaneText(), QString("就绪"));
+    }
+
+    void firstPaintShowsTheStartWindow() {
+        CTarnwickView* view = frame->View();
+        QCOMPARE(theEnvironment.clientRect, view->ClientRect());
+        QCOMPARE(theEnvironment.xFrom, -5.0);
+        QCOMPARE(theEnvironment.xTo, 5.0);
+        QCOMPARE(theEnvironment.yTop, 3.0);
+        QCOMPARE(theEnvironment.yBottom, -3.0);
+        QCOMPARE(theEnvironment.CachedPicture().deviceIndependentSize().toSize(), view->size());
+        frame->resize(700, 500);  // the next paint passes the new client rectangle
+        fx.Settle();
+        QCOMPARE(theEnvironment.clientRect, view->ClientRect());
+        QCOMPARE(theEnvironment.CachedPicture().deviceIndependentSize().toSize(), view->size());
+    }
+
+    void clearPictureRemovesEveryObjectAndRedraws() {
+        fx.AddFunction("sin(x)");
+        fx.AddFunction("x");
+        g_xTo = 8;
+        fx.Settle();
+        QVERIFY(fx.CountColor(theEnvironment.CachedPicture(), 0xFF0000) > 0);
+        auto* counter = new CPaintCounter(frame->View());
+        Command(ID_CLEAR_PICTURE)->trigger();
+        QVERIFY(theEnvironment.Objects().empty());
+        fx.Settle();
+        QVERIFY(counter->paints > 0);
+        QCOMPARE(fx.CountColor(theEnvironment.CachedPicture(), 0xFF0000), 0);
+        QCOMPARE(g_xTo, 8.0);  // the settings stay
+
+        counter->paints = 0;  // with nothing to clear it still redraws
+        Command(ID_CLEAR_PICTURE)->trigger();
+        fx.Settle();
+        QVERIFY(counter->paints > 0);
+    }
+
+    void drawFunctionCommandDrawsThroughTheDialog() {
+        const int dialogs = WithModalDialogs([&] { Command(ID_DRAW_FUNCTION)->trigger(); },
+                                             [](QDialog* dialog) {
+                                                 auto* dlg = qobject_cast<CAddFuncDlg*>(dialog);
+                                                 QVERIFY(dlg != nullptr);
+                                                 QVERIFY(dlg->editedObject == nullptr);
+                                                 dlg->FormulaField()->setText("sin(x)");
+                                                 dlg->OnOK();
+                                             });
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(theEnvironment.Objects().size(), std::size_t{1});
+        fx.Settle();
+        QVERIFY(fx.CountColor(theEnvironment.CachedPicture(), 0xFF0000) > 0);
+    }
+
+    void commandsOpenTheirDialogs_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::newRow("function") << int(ID_DRAW_FUNCTION) << "CAddFuncDlg";
+        QTest::newRow("settings") << int(ID_COORD_SETTINGS) << "SingleSetDlg";
+        QTest::newRow("expression list") << int(ID_EXPRESSION_LIST) << "CExplanations";
+        QTest::newRow("about") << int(ID_APP_ABOUT) << "CAboutDlg";
+        QTest::newRow("save picture") << int(ID_SAVE_PICTURE) << "QFileDialog";
+    }
+
+    void commandsOpenTheirDialogs() {
+        QFETCH(int, id);
+        QFETCH(QString, dialogClass);
+        QStringList opened;
+        WithModalDialogs([&] { Command(id)->trigger(); },
+                         [&](QDialog* dialog) {
+                             opened << dialog->metaObject()->className();
+                             QCOMPARE(dialog->parentWidget(), frame.get());
+                             dialog->reject();
+                         });
+        QCOMPARE(opened, QStringList{dialogClass});
+    }
+};
+
+QTEST_MAIN(FrameCommandsTest)
+#include "frame_commands_test.moc"
