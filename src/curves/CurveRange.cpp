@@ -25,7 +25,9 @@ public:
           color_(color),
           env_(env),
           dc_(dc),
-          highlight_(highlight) {}
+          highlight_(highlight),
+          left_(static_cast<long long>(env.clientRect.left) - kJumpPixels),
+          right_(static_cast<long long>(env.clientRect.right) + kJumpPixels) {}
 
     // Draws [a, b] with at most `budget` samples (at least eight) and returns those taken.
     long long Draw(double a, double b, int depth, long long budget) {
@@ -33,22 +35,29 @@ public:
         double t[kSamplesPerCall];
         WorldPoint w[kSamplesPerCall];
         ScreenPoint s[kSamplesPerCall];
-        long long used = kSamplesPerCall;
-        long long spare = budget - kSamplesPerCall;
-        int start = 0;
         for (int i = 0; i < kSamplesPerCall; ++i) {
             t[i] = a + i * step;
             w[i].x = curve_.GetX(t[i]);
             w[i].y = curve_.GetY(t[i]);
             env_.WorldToScreen(s[i], w[i], false);
-            if (i == 0 || !IsJump(s[i], s[i - 1]) ||
-                !(env_.IsInVerticalRange(s[i]) || env_.IsInVerticalRange(s[i - 1]))) {
-                continue;
+        }
+        int splits[kSamplesPerCall];
+        int splitCount = 0;
+        for (int i = 1; i < kSamplesPerCall; ++i) {
+            if (NeedsRefinement(s[i - 1], s[i])) {
+                splits[splitCount++] = i;
             }
+        }
+
+        long long used = kSamplesPerCall;
+        long long spare = budget - kSamplesPerCall;
+        int start = 0;
+        for (int k = 0; k < splitCount; ++k) {
+            const int i = splits[k];
             DrawRun(s, w, start, i);
-            // This stretch may use an equal part of what is left for the stretches from here
-            // on; what it does not need goes to those after it.
-            const long long share = spare / (kSamplesPerCall - i);
+            // Each stretch still to refine may use an equal part of what is left; what one
+            // does not need goes to those after it.
+            const long long share = spare / (splitCount - k);
             if (depth < kMaxCurveDepth && share >= kSamplesPerCall) {
                 const long long taken = Draw(t[i] - step, t[i], depth + 1, share);
                 spare -= taken;
@@ -61,6 +70,17 @@ public:
     }
 
 private:
+    // Neighbours far apart with one of them within the height of the picture, unless both lie
+    // beyond the same side edge, where the line between them cannot be seen either.
+    bool NeedsRefinement(ScreenPoint p, ScreenPoint q) const {
+        if (!IsJump(p, q) || !(env_.IsInVerticalRange(p) || env_.IsInVerticalRange(q))) {
+            return false;
+        }
+        const bool leftOf = p.x < left_ && q.x < left_;
+        const bool rightOf = p.x > right_ && q.x > right_;
+        return !leftOf && !rightOf;
+    }
+
     // The samples [from, to) as one run, when it has two or more.
     void DrawRun(ScreenPoint* s, WorldPoint* w, int from, int to) {
         if (to - from >= 2) {
@@ -74,6 +94,8 @@ private:
     CGraphEnvironment& env_;
     CDrawSurface& dc_;
     bool highlight_;
+    long long left_;   // refinement is of no use left of this
+    long long right_;  // or right of this
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 int RunApplication(int argc, char** argv) {
     CTarnwickApp app(argc, argv);
-    if (!app.InitInstance()) {
+    if (!app.InitInstance(app.arguments().mid(1))) {
         return 1;
     }
     return app.exec();

@@ -4,21 +4,21 @@
 
 enum CommandId : int {
     // The program's own commands.
-    ID_COORD_SETTINGS = 32772,  // "坐标环境设置..."
-    ID_DRAW_FUNCTION = 32776,   // "绘制一元单值函数图像..."
-    ID_CLEAR_PICTURE = 32777,   // "清除图像"
-    ID_DRAW_PARAM = 32778,      // "绘制一元参数方程图像..."
-    ID_DRAW_PARAM3D = 32781,    // "三维参数方程..."
-    ID_TRUE_3D = 32782,         // "真3D参数方程...", never enabled
-    ID_DRAW_CONIC = 32788,      // "圆锥曲线..." / "二次圆锥曲线..."
-    ID_EXPRESSION_LIST = 32789, // "表达式列表..."
-    ID_DELETE_OBJECT = 32790,   // "删除"
-    ID_MODIFY_OBJECT = 32791,   // "修改"
-    ID_SAVE_PICTURE = 32793,    // "保存图像..."
-    ID_DRAW_VECTOR = 32797,     // "绘制平面向量..."
-    ID_DRAW_POLAR = 32798,      // "绘制平面极坐标曲线..."
-    ID_GAME_BLOCKS = 32825,     // "3D 俄罗斯方块"
-    ID_LOAD_DATA = 32830,       // "加载数据文件..."
+    ID_COORD_SETTINGS = 32772,   // "坐标环境设置..."
+    ID_DRAW_FUNCTION = 32776,    // "绘制一元单值函数图像..."
+    ID_CLEAR_PICTURE = 32777,    // "清除图像"
+    ID_DRAW_PARAM = 32778,       // "绘制一元参数方程图像..."
+    ID_DRAW_PARAM3D = 32781,     // "三维参数方程..."
+    ID_TRUE_3D = 32782,          // "真3D参数方程...", never enabled
+    ID_DRAW_CONIC = 32788,       // "圆锥曲线..." / "二次圆锥曲线..."
+    ID_EXPRESSION_LIST = 32789,  // "表达式列表..."
+    ID_DELETE_OBJECT = 32790,    // "删除"
+    ID_MODIFY_OBJECT = 32791,    // "修改"
+    ID_SAVE_PICTURE = 32793,     // "保存图像..."
+    ID_DRAW_VECTOR = 32797,      // "绘制平面向量..."
+    ID_DRAW_POLAR = 32798,       // "绘制平面极坐标曲线..."
+    ID_GAME_BLOCKS = 32825,      // "3D 俄罗斯方块"
+    ID_LOAD_DATA = 32830,        // "加载数据文件..."
 
     // The framework's standard commands.
     ID_FILE_NEW = 57600,

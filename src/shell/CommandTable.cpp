@@ -56,11 +56,7 @@ QList<CCommandText> CommandTexts() {
          "插入剪贴板内容",
          "粘贴",
          {K(Qt::CTRL | Qt::Key_V), K(Qt::SHIFT | Qt::Key_Insert)}},
-        {ID_EDIT_UNDO,
-         "撤消",
-         "",
-         "",
-         {K(Qt::CTRL | Qt::Key_Z), K(Qt::ALT | Qt::Key_Backspace)}},
+        {ID_EDIT_UNDO, "撤消", "", "", {K(Qt::CTRL | Qt::Key_Z), K(Qt::ALT | Qt::Key_Backspace)}},
         {ID_APP_ABOUT, "关于Tarnwick...", "显示程序信息，版本号和版权", "关于", {}},
         {ID_APP_EXIT, "退出", "", "", {}},
         {ID_NEXT_PANE, "下一窗格", "", "", {K(Qt::Key_F6)}},
@@ -104,7 +100,9 @@ void CCommandTable::SetHandler(int id, std::function<void()> handler) {
     action->setEnabled(true);
 }
 
-bool CCommandTable::HasHandler(int id) const { return handled_.count(id) != 0; }
+bool CCommandTable::HasHandler(int id) const {
+    return handled_.count(id) != 0;
+}
 
 QAction* CCommandTable::Alias(int id, const QString& text, QObject* parent) {
     QAction* command = Action(id);

@@ -18,7 +18,8 @@ bool CTarnwickDoc::OnOpenDocument(const QString& path, QString* error) {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
         if (error != nullptr) {
-            *error = QFileInfo(path).isDir() ? QStringLiteral("这是一个文件夹。") : file.errorString();
+            *error =
+                QFileInfo(path).isDir() ? QStringLiteral("这是一个文件夹。") : file.errorString();
         }
         return false;
     }

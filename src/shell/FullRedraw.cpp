@@ -15,9 +15,13 @@ std::function<void()>& Listener() {
 }
 }  // namespace
 
-void SetFullRedrawTarget(QWidget* view) { Target() = view; }
+void SetFullRedrawTarget(QWidget* view) {
+    Target() = view;
+}
 
-void SetFullRedrawListener(std::function<void()> listener) { Listener() = std::move(listener); }
+void SetFullRedrawListener(std::function<void()> listener) {
+    Listener() = std::move(listener);
+}
 
 void RequestFullRedraw() {
     if (Listener()) {

@@ -2,4 +2,6 @@
 
 void StopGame() {}
 
-bool IsGameRunning() { return false; }
+bool IsGameRunning() {
+    return false;
+}

@@ -83,7 +83,9 @@ CMainFrame::CMainFrame(CTarnwickDoc& doc, QWidget* parent)
     view->setFocus();
 }
 
-CMainFrame::~CMainFrame() { document.SetTitleListener(nullptr); }
+CMainFrame::~CMainFrame() {
+    document.SetTitleListener(nullptr);
+}
 
 void CMainFrame::CreateToolBar() {
     toolBar = new QToolBar(QStringLiteral("标准"), this);
@@ -91,9 +93,12 @@ void CMainFrame::CreateToolBar() {
     toolBar->setIconSize(QSize(16, 16));
     toolBar->setMovable(true);
     toolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    const int buttons[] = {ID_FILE_NEW,   ID_FILE_OPEN,  ID_SAVE_PICTURE, 0,
-                           ID_EDIT_CUT,   ID_EDIT_COPY,  ID_EDIT_PASTE,   0,
-                           ID_FILE_PRINT, 0,             ID_APP_ABOUT};
+    const int buttons[] = {ID_FILE_NEW,     ID_FILE_OPEN,
+                           ID_SAVE_PICTURE, 0,
+                           ID_EDIT_CUT,     ID_EDIT_COPY,
+                           ID_EDIT_PASTE,   0,
+                           ID_FILE_PRINT,   0,
+                           ID_APP_ABOUT};
     auto* noPrompt = new CNoPromptButton(toolBar, panes);
     for (const int id : buttons) {
         if (id == 0) {
@@ -134,9 +139,13 @@ void CMainFrame::ConnectHandlers() {
     // with their kinds; until then they stay disabled. ID_TRUE_3D never has one.
 }
 
-void CMainFrame::SetPaneText(const QString& text) { panes->SetPaneText(text); }
+void CMainFrame::SetPaneText(const QString& text) {
+    panes->SetPaneText(text);
+}
 
-QString CMainFrame::PaneText() const { return panes->PaneText(); }
+QString CMainFrame::PaneText() const {
+    return panes->PaneText();
+}
 
 void CMainFrame::UpdateTitle() {
     setWindowTitle(ApplicationTitle() + QStringLiteral(" - ") + document.GetTitle());
@@ -162,7 +171,9 @@ void CMainFrame::OnExpressionList() {
     dlg.exec();
 }
 
-void CMainFrame::OnSavePicture() { SavePictureCommand(this); }
+void CMainFrame::OnSavePicture() {
+    SavePictureCommand(this);
+}
 
 void CMainFrame::OnClearPicture() {
     theEnvironment.ClearObjects();
@@ -186,11 +197,13 @@ void CMainFrame::OnAbout() {
     dlg.exec();
 }
 
-void CMainFrame::OnFileNew() { document.OnNewDocument(); }
+void CMainFrame::OnFileNew() {
+    document.OnNewDocument();
+}
 
 void CMainFrame::OnFileOpen() {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                      QStringLiteral("所有文件 (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("所有文件 (*)"));
     if (path.isEmpty()) {
         return;
     }

@@ -8,7 +8,9 @@
 
 namespace {
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 QMenu* Popup(QMenuBar* bar, const char* title, const char* name) {
     QMenu* menu = bar->addMenu(Text(title));

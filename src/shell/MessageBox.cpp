@@ -3,8 +3,10 @@
 #include <QMessageBox>
 
 namespace {
-std::function<void(const QString&)>& Interceptor() {
-    static std::function<void(const QString&)> interceptor;
+using Interceptor = std::function<void(const QString& text, const QString& caption)>;
+
+Interceptor& InstalledInterceptor() {
+    static Interceptor interceptor;
     return interceptor;
 }
 }  // namespace
@@ -12,14 +14,29 @@ std::function<void(const QString&)>& Interceptor() {
 QString ApplicationTitle() { return QStringLiteral("Tarnwick " TARNWICK_VERSION); }
 
 void SetMessageInterceptor(std::function<void(const QString&)> interceptor) {
-    Interceptor() = std::move(interceptor);
+    if (!interceptor) {
+        InstalledInterceptor() = nullptr;
+        return;
+    }
+    InstalledInterceptor() = [interceptor = std::move(interceptor)](const QString& text,
+                                                                    const QString&) {
+        interceptor(text);
+    };
+}
+
+void SetCaptionedMessageInterceptor(Interceptor interceptor) {
+    InstalledInterceptor() = std::move(interceptor);
 }
 
 void ShowMessage(QWidget* parent, const QString& text) {
-    if (Interceptor()) {
-        Interceptor()(text);
+    ShowMessage(parent, text, ApplicationTitle());
+}
+
+void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
+    if (InstalledInterceptor()) {
+        InstalledInterceptor()(text, caption);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
     box.exec();
 }

@@ -2,9 +2,27 @@
 
 #include <QDialog>
 
+#include "curves/ParamCurve.h"
+#include "curves/PolarCurve.h"
+#include "curves/Vector.h"
 #include "plot/FunctionCurve.h"
 #include "plot/PlotObject.h"
 #include "shell/AddFuncDlg.h"
+#include "shell/FactorDlg.h"
+#include "shell/ParamFuncDlg.h"
+#include "shell/PolarDlg.h"
+
+namespace {
+
+void ModifyParam(COrvImageObject* object, int kind, const char16_t* caption, QWidget* parent) {
+    CParamFuncDlg dlg(parent);
+    dlg.caption = QString::fromUtf16(caption);
+    dlg.kind = kind;
+    dlg.editedObject = static_cast<COrvImageParam*>(object);
+    dlg.exec();
+}
+
+}  // namespace
 
 void ModifyPlotObject(COrvImageObject* object, QWidget* parent) {
     if (!object) {
@@ -20,13 +38,24 @@ void ModifyPlotObject(COrvImageObject* object, QWidget* parent) {
             break;
         }
         case TypeParam:
-        case TypeParam3D:
-        case TypePolar:
-        case TypeVector:
-            // Parametric (caption and kind per dimension), polar and vector objects open the
-            // input dialog of their kind here, with editedObject = object, once those
-            // dialogs exist; until then modifying them does nothing.
+            ModifyParam(object, TypeParam, kParamPlaneCaption, parent);
             break;
+        case TypeParam3D:
+            // Modifying names it a space curve, unlike the command that draws a new one.
+            ModifyParam(object, TypeParam3D, kParamSpaceCaption, parent);
+            break;
+        case TypePolar: {
+            CPolarDlg dlg(parent);
+            dlg.editedObject = static_cast<COrvImagePolar*>(object);
+            dlg.exec();
+            break;
+        }
+        case TypeVector: {
+            CFactorDlg dlg(parent);
+            dlg.editedObject = static_cast<COrvImageVector*>(object);
+            dlg.exec();
+            break;
+        }
         case TypeImportData:
         default:
             // Imported data has no input dialog.

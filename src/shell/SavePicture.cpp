@@ -19,8 +19,8 @@ struct CPictureType {
 
 // JPEG first: it is what the dialog proposes.
 constexpr CPictureType kPictureTypes[] = {
-    {"Image Files (*.jpg)", "jpg"},  {"PNG 图像 (*.png)", "png"}, {"BMP 图像 (*.bmp)", "bmp"},
-    {"SVG 矢量图 (*.svg)", "svg"}, {"PDF 文档 (*.pdf)", "pdf"},
+    {"Image Files (*.jpg)", "jpg"}, {"PNG 图像 (*.png)", "png"}, {"BMP 图像 (*.bmp)", "bmp"},
+    {"SVG 矢量图 (*.svg)", "svg"},  {"PDF 文档 (*.pdf)", "pdf"},
 };
 
 QString SuffixOfFilter(const QString& filter) {
@@ -51,10 +51,9 @@ void SavePictureCommand(QWidget* parent) {
     dialog.setDefaultSuffix(QStringLiteral("jpg"));
     dialog.selectFile(QStringLiteral("Image"));
     // A name typed without an extension gets the one of the chosen file type.
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) {
-                         dialog.setDefaultSuffix(SuffixOfFilter(filter));
-                     });
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOfFilter(filter)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
@@ -64,8 +63,9 @@ void SavePictureCommand(QWidget* parent) {
 bool WritePicture(const QString& path, QWidget* parent) {
     const PictureFormat format = FormatOf(path);
     if (format == PictureFormat::Unknown) {
-        ReportFailure(parent, QStringLiteral("不支持文件类型“%1”，请使用 jpg、png、bmp、svg 或 pdf。")
-                                  .arg(QFileInfo(path).suffix()));
+        ReportFailure(parent,
+                      QStringLiteral("不支持文件类型“%1”，请使用 jpg、png、bmp、svg 或 pdf。")
+                          .arg(QFileInfo(path).suffix()));
         return false;
     }
     const QImage& picture = theEnvironment.CachedPicture();

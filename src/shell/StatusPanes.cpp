@@ -46,11 +46,17 @@ CStatusPanes::CStatusPanes(QStatusBar* bar) : QObject(bar) {
     }
 }
 
-void CStatusPanes::SetPaneText(const QString& text) { message->setText(text); }
+void CStatusPanes::SetPaneText(const QString& text) {
+    message->setText(text);
+}
 
-QString CStatusPanes::PaneText() const { return message->text(); }
+QString CStatusPanes::PaneText() const {
+    return message->text();
+}
 
-void CStatusPanes::ShowIdle() { SetPaneText(QString::fromUtf8(kIdle)); }
+void CStatusPanes::ShowIdle() {
+    SetPaneText(QString::fromUtf8(kIdle));
+}
 
 void CStatusPanes::SetLockState(bool capsOn, bool numOn, bool scrollLockOn) {
     Show(caps, capsOn);
@@ -59,17 +65,33 @@ void CStatusPanes::SetLockState(bool capsOn, bool numOn, bool scrollLockOn) {
 }
 
 bool CStatusPanes::eventFilter(QObject* watched, QEvent* event) {
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((press || event->type() == QEvent::KeyRelease) &&
         watched->isWindowType()) {  // once per key, not once per widget it passes
         const auto* key = static_cast<QKeyEvent*>(event);
-        // The state of a key event is the one before the key: a lock key's own release
-        // reports the state it left.
-        if (key->key() == Qt::Key_ScrollLock && event->type() == QEvent::KeyPress &&
-            !key->isAutoRepeat()) {
-            scrollOn = !scrollOn;
-        }
+        // A key event carries the state from before the key: a lock key's press turns its
+        // lock over, and its release (whose state is not yet updated) is not looked at.
         const quint32 state = key->nativeModifiers();
-        SetLockState((state & kX11LockMask) != 0, (state & kX11NumLockMask) != 0, scrollOn);
+        bool capsOn = (state & kX11LockMask) != 0;
+        bool numOn = (state & kX11NumLockMask) != 0;
+        switch (key->key()) {
+            case Qt::Key_CapsLock:
+                capsOn = !capsOn;
+                break;
+            case Qt::Key_NumLock:
+                numOn = !numOn;
+                break;
+            case Qt::Key_ScrollLock:
+                scrollOn = press && !key->isAutoRepeat() ? !scrollOn : scrollOn;
+                break;
+            default:
+                break;
+        }
+        const bool ownRelease =
+            !press && (key->key() == Qt::Key_CapsLock || key->key() == Qt::Key_NumLock);
+        if (!ownRelease) {
+            SetLockState(capsOn, numOn, scrollOn);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -3,7 +3,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
-#include <QStringList>
+#include <algorithm>
 #include <clocale>
 
 #include "shell/MainFrame.h"
@@ -31,11 +31,10 @@ void CTarnwickApp::LoadTranslations() {
     }
 }
 
-bool CTarnwickApp::InitInstance() {
+bool CTarnwickApp::InitInstance(const QStringList& args) {
     ResetViewSettings();
-
-    // The first argument that is not an option names the document; nothing is read from it.
-    const QStringList args = arguments().mid(1);
+    mainFrame.reset();
+    document.OnNewDocument();
     for (const QString& arg : args) {
         if (arg.startsWith(QLatin1Char('-'))) {
             continue;

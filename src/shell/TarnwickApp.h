@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QStringList>
 #include <QTranslator>
 #include <memory>
 
@@ -16,9 +17,10 @@ public:
     CTarnwickApp(int& argc, char** argv);
     ~CTarnwickApp() override;
 
-    // Creates the document and the main window and shows it; a file argument names the
-    // document. False when start-up failed and the program must end.
-    bool InitInstance();
+    // Creates the document and the main window and shows it; the first argument that is not
+    // an option names the document (nothing is read from it). False when start-up failed
+    // (the file cannot be opened) and the program must end.
+    bool InitInstance(const QStringList& args);
 
     CMainFrame* MainFrame() const { return mainFrame.get(); }
 

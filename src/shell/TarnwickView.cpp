@@ -25,7 +25,9 @@ namespace {
 constexpr double kWheelNotch = 120.0;  // angle delta of one wheel notch
 constexpr int kScreenDpi = 96;         // the resolution a picture's pixels are made for
 
-ScreenPoint ToScreenPoint(const QPoint& p) { return {p.x(), p.y()}; }
+ScreenPoint ToScreenPoint(const QPoint& p) {
+    return {p.x(), p.y()};
+}
 
 }  // namespace
 
@@ -43,7 +45,9 @@ CTarnwickView::~CTarnwickView() {
     SetFullRedrawTarget(nullptr);
 }
 
-ScreenRect CTarnwickView::ClientRect() const { return {0, 0, width(), height()}; }
+ScreenRect CTarnwickView::ClientRect() const {
+    return {0, 0, width(), height()};
+}
 
 void CTarnwickView::OnDraw(CDrawSurface& dc) {
     dc.SetBkMode(BkMode::Transparent);
@@ -178,7 +182,9 @@ int CTarnwickView::ContextMenuId() const {
     return HoverEntry() != nullptr ? IDR_OBJECT_MENU : IDR_VIEW_MENU;
 }
 
-HitEntry* CTarnwickView::HoverEntry() const { return hover.Entry(theEnvironment.HitIndex()); }
+HitEntry* CTarnwickView::HoverEntry() const {
+    return hover.Entry(theEnvironment.HitIndex());
+}
 
 void CTarnwickView::OnDeleteObject() {
     HitEntry* entry = HoverEntry();

@@ -208,4 +208,6 @@ QIcon ToolbarIcon(int id) {
     return IconFrom(draw, {16, 20, 24, 32, 40, 48});
 }
 
-QIcon ApplicationIcon() { return IconFrom(DrawApplication, {16, 24, 32, 48, 64, 128}, 64.0); }
+QIcon ApplicationIcon() {
+    return IconFrom(DrawApplication, {16, 24, 32, 48, 64, 128}, 64.0);
+}

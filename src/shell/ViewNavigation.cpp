@@ -29,7 +29,9 @@ bool SetIfUsable(const CViewWindow& w) {
 
 }  // namespace
 
-CViewWindow CurrentViewWindow() { return {g_xFrom, g_xTo, g_yTop, g_yBottom}; }
+CViewWindow CurrentViewWindow() {
+    return {g_xFrom, g_xTo, g_yTop, g_yBottom};
+}
 
 void SetViewWindow(const CViewWindow& window) {
     g_xFrom = window.xFrom;
@@ -102,6 +104,6 @@ bool DragViewWindow(const CViewWindow& start, int dx, int dy, int width, int hei
     }
     const double shiftX = dx * ((start.xTo - start.xFrom) / width);
     const double shiftY = dy * ((start.yTop - start.yBottom) / height);
-    return SetIfUsable({start.xFrom - shiftX, start.xTo - shiftX, start.yTop + shiftY,
-                        start.yBottom + shiftY});
+    return SetIfUsable(
+        {start.xFrom - shiftX, start.xTo - shiftX, start.yTop + shiftY, start.yBottom + shiftY});
 }

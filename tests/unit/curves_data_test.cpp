@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "curves/DataFileScanner.h"
 #include "curves/ImportData.h"
 #include "curves/ObjectRow.h"
 #include "curves/PointData.h"
@@ -139,6 +140,12 @@ TEST_F(DataFileTest, ALargeCountReservesOnlyWhatTheFileCanHold) {
     data.Load(Write("big.txt", std::to_string(CPointData::kMaxPointCount) + "\n1 2\n3 4\n"));
     EXPECT_EQ(data.Count(), 2);
     EXPECT_LT(data.Points().capacity(), 100u);
+}
+
+TEST_F(DataFileTest, ANumberLongerThanAReadingBlockStopsTheReading) {
+    const std::string zeros(2 * CDataFileScanner::kBlockSize, '0');
+    EXPECT_EQ(Load("3\n1 2\n" + zeros + " 4\n5 6\n"), (Points{{1, 2}}));
+    EXPECT_EQ(LoadError(zeros + "1\n1 2\n"), "文件格式错误");
 }
 
 TEST_F(DataFileTest, FilesThatCannotBeOpenedAreReported) {

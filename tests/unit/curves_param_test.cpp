@@ -70,16 +70,13 @@ TEST_F(ParamCurveTest, EightSamplesPerCallAndRefinementBetweenTheTwoNeighbours) 
                           [](double t) { return std::sin(t); });
     DrawRange(curve, -5, 5);
     ASSERT_GE(curve.xs.size(), 16u);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_DOUBLE_EQ(curve.xs[i], -5 + i * 10.0 / 7) << i;
+    }
     // Samples 0 and 1 lie 10/7 apart, far more than five pixels: the interval between them is
-    // refined, eight samples from sample 0 on, before sample 2 is taken.
-    EXPECT_DOUBLE_EQ(curve.xs[0], -5);
-    EXPECT_DOUBLE_EQ(curve.xs[1], -5 + 10.0 / 7);
-    EXPECT_DOUBLE_EQ(curve.xs[2], -5);
-    EXPECT_DOUBLE_EQ(curve.xs[3], -5 + 10.0 / 49);
-    const auto second = std::find_if(curve.xs.begin() + 2, curve.xs.end(),
-                                     [](double t) { return t > -5 + 10.0 / 7 + 1e-9; });
-    ASSERT_NE(second, curve.xs.end());
-    EXPECT_DOUBLE_EQ(*second, -5 + 2 * 10.0 / 7) << "the next sample after the refinement";
+    // sampled next, eight times from sample 0 on.
+    EXPECT_DOUBLE_EQ(curve.xs[8], -5);
+    EXPECT_DOUBLE_EQ(curve.xs[9], -5 + 10.0 / 49);
     EXPECT_EQ(curve.yCalls, curve.xs.size());
     EXPECT_EQ(static_cast<long long>(curve.xs.size()), samplesTaken);
 }
@@ -170,20 +167,57 @@ TEST_F(ParamCurveTest, RangesThatAreNotFiniteStayWithinTheBudget) {
 }
 
 TEST_F(ParamCurveTest, SubdivisionStopsAtItsDepthLimit) {
-    // The edge of an undefined stretch at 0 would otherwise be chased down to the smallest
-    // subnormal step, hundreds of levels deep.
+    // The edge of an undefined stretch at 0 is chased toward 0, where doubles are dense: with
+    // no depth limit the steps would go on shrinking down to the smallest subnormal.
     Prepare(1920, 1080, -5, 5, 3, -3, 0, 4);
     for (const auto& c : kJumpingCurves) {
         CRecordingCurve curve(Identity, c.y);
         DrawRange(curve, c.from, c.to);
-        const double range = c.to - c.from;
-        const double finestStep = range / std::pow(7.0, kMaxCurveDepth + 1);
+        double finest = INFINITY;
         for (std::size_t i = 1; i < curve.xs.size(); ++i) {
             const double step = std::fabs(curve.xs[i] - curve.xs[i - 1]);
             if (step != 0) {
-                ASSERT_GT(step, finestStep / 2) << c.what << " at t = " << curve.xs[i];
+                finest = std::min(finest, step);
             }
         }
+        EXPECT_GT(finest, 1e-40) << c.what;
+    }
+    CRecordingCurve edge(Identity, [](double t) { return std::sqrt(t); });
+    DrawRange(edge, -5, 5);
+    double closest = -INFINITY;  // the sample nearest 0 on the undefined side
+    for (double t : edge.xs) {
+        if (t < 0) {
+            closest = std::max(closest, t);
+        }
+    }
+    EXPECT_GT(closest, -1e-20) << "the edge is chased far below a pixel";
+    EXPECT_LT(closest, -1e-40) << "but not on down to the smallest subnormal";
+}
+
+TEST_F(ParamCurveTest, ZoomedInLineIsRefinedWhereItCanBeSeen) {
+    // A window 0.002 wide over a range 10 long: refining the stretches beyond the side edges
+    // would spend the budget where nothing can be seen.
+    Prepare(1920, 1080, -0.001, 0.001, 1, -1, 0, 4);
+    // y stays within the height of the picture over the whole range.
+    CRecordingCurve curve(Identity, [](double t) { return t / 10; });
+    const auto lines = DrawRange(curve, -5, 5);
+    EXPECT_LT(samplesTaken, 5000);
+    std::vector<CRecordedOp> visible;
+    for (const auto& op : lines) {
+        CRecordedOp part = op;
+        part.points.clear();
+        for (const ScreenPoint p : op.points) {
+            if (p.x >= -10 && p.x <= 1930) {
+                part.points.push_back(p);
+            }
+        }
+        if (!part.points.empty()) {
+            visible.push_back(part);
+        }
+    }
+    EXPECT_LT(LargestStep(visible), 5);
+    for (int x = 0; x <= 1920; x += 40) {
+        EXPECT_LE(DistanceToLines(lines, ScreenPoint{x, 540}), 1.5) << x;
     }
 }
 

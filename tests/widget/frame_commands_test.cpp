@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QStatusTipEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -41,7 +41,9 @@ QStringList Describe(const QMenu* menu) {
     return items;
 }
 
-QStringList Split(const char* utf8) { return QString::fromUtf8(utf8).split('|'); }
+QStringList Split(const char* utf8) {
+    return QString::fromUtf8(utf8).split('|');
+}
 
 }  // namespace
 
@@ -160,10 +162,10 @@ private Q_SLOTS:
                              ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_UNDO}) {
             QTest::addRow("%d greyed", id) << id << false;
         }
-        for (const int id : {ID_COORD_SETTINGS, ID_DRAW_FUNCTION, ID_CLEAR_PICTURE,
-                             ID_EXPRESSION_LIST, ID_SAVE_PICTURE, ID_DELETE_OBJECT,
-                             ID_MODIFY_OBJECT, ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE,
-                             ID_FILE_PRINT, ID_APP_ABOUT, ID_APP_EXIT}) {
+        for (const int id :
+             {ID_COORD_SETTINGS, ID_DRAW_FUNCTION, ID_CLEAR_PICTURE, ID_EXPRESSION_LIST,
+              ID_SAVE_PICTURE, ID_DELETE_OBJECT, ID_MODIFY_OBJECT, ID_FILE_NEW, ID_FILE_OPEN,
+              ID_FILE_SAVE, ID_FILE_PRINT, ID_APP_ABOUT, ID_APP_EXIT}) {
             QTest::addRow("%d enabled", id) << id << true;
         }
     }
@@ -202,7 +204,8 @@ private Q_SLOTS:
             buttons << (action->isSeparator() ? QString("-")
                                               : QString::number(action->data().toInt()));
         }
-        QCOMPARE(buttons, QString("57600|57601|32793|-|57635|57634|57637|-|57607|-|57664").split('|'));
+        QCOMPARE(buttons,
+                 QString("57600|57601|32793|-|57635|57634|57637|-|57607|-|57664").split('|'));
         QCOMPARE(Command(ID_FILE_PRINT)->toolTip(), QString("打印"));
         QCOMPARE(Command(ID_FILE_PRINT)->statusTip(), QString("打印活动文档"));
         QCOMPARE(Command(ID_APP_ABOUT)->statusTip(), QString("显示程序信息，版本号和版权"));

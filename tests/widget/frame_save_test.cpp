@@ -21,7 +21,9 @@
 
 namespace {
 
-QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage Rgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 QByteArray Head(const QString& path, int bytes) {
     QFile file(path);
@@ -97,10 +99,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("head");
-        QTest::newRow("png") << "PNG 图像 (*.png)" << "p.png" << QByteArray("\x89PNG");
-        QTest::newRow("bmp") << "BMP 图像 (*.bmp)" << "p.bmp" << QByteArray("BM");
-        QTest::newRow("svg") << "SVG 矢量图 (*.svg)" << "p.svg" << QByteArray("<?xml");
-        QTest::newRow("pdf") << "PDF 文档 (*.pdf)" << "p.pdf" << QByteArray("%PDF");
+        QTest::newRow("png") << "PNG 图像 (*.png)"
+                             << "p.png" << QByteArray("\x89PNG");
+        QTest::newRow("bmp") << "BMP 图像 (*.bmp)"
+                             << "p.bmp" << QByteArray("BM");
+        QTest::newRow("svg") << "SVG 矢量图 (*.svg)"
+                             << "p.svg" << QByteArray("<?xml");
+        QTest::newRow("pdf") << "PDF 文档 (*.pdf)"
+                             << "p.pdf" << QByteArray("%PDF");
     }
 
     void otherTypesFollowTheChosenType() {
@@ -167,8 +173,7 @@ private Q_SLOTS:
         frame->View()->PrintPage(printer);
         const QByteArray pdf = Head(path, 1 << 24);
         QVERIFY(pdf.startsWith("%PDF"));
-        QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page>") +
-                     pdf.count("/Type /Page "),
+        QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page>") + pdf.count("/Type /Page "),
                  1);
         QVERIFY(fx.messages.isEmpty());
         // The screen keeps its picture.

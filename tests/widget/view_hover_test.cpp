@@ -26,7 +26,9 @@ void MoveTo(QWidget* w, QPoint pos) {
     QApplication::sendEvent(w, &event);
 }
 
-QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage Rgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 }  // namespace
 
@@ -74,8 +76,8 @@ private Q_SLOTS:
         QTest::newRow("centre") << 4 << QPoint(400, 300) << "(0.0000, 0.0000)";
         QTest::newRow("bottom-right pixel") << 4 << QPoint(799, 599) << "(4.9875, -2.9900)";
         QTest::newRow("no decimals") << 0 << QPoint(0, 0) << "(-5, 3)";
-        QTest::newRow("twelve decimals") << 12 << QPoint(80, 0)
-                                         << "(-4.000000000000, 3.000000000000)";
+        QTest::newRow("twelve decimals")
+            << 12 << QPoint(80, 0) << "(-4.000000000000, 3.000000000000)";
     }
 
     void readout() {

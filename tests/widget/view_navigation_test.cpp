@@ -13,7 +13,9 @@
 
 namespace {
 
-bool Near(double a, double b) { return std::abs(a - b) <= 1e-12 * std::max(1.0, std::abs(b)); }
+bool Near(double a, double b) {
+    return std::abs(a - b) <= 1e-12 * std::max(1.0, std::abs(b));
+}
 
 void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
@@ -77,28 +79,27 @@ private Q_SLOTS:
         QTest::addColumn<double>("yBottom");
         const auto none = Qt::KeyboardModifiers(Qt::NoModifier);
         const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
-        QTest::newRow("Left pans left") << -5.0 << 5.0 << int(Qt::Key_Left) << none << -6.0
-                                        << 4.0 << 3.0 << -3.0;
+        QTest::newRow("Left pans left")
+            << -5.0 << 5.0 << int(Qt::Key_Left) << none << -6.0 << 4.0 << 3.0 << -3.0;
         QTest::newRow("Right pans right")
             << -5.0 << 5.0 << int(Qt::Key_Right) << none << -4.0 << 6.0 << 3.0 << -3.0;
-        QTest::newRow("Up pans up") << -5.0 << 5.0 << int(Qt::Key_Up) << none << -5.0 << 5.0
-                                    << 3.6 << -2.4;
+        QTest::newRow("Up pans up")
+            << -5.0 << 5.0 << int(Qt::Key_Up) << none << -5.0 << 5.0 << 3.6 << -2.4;
         QTest::newRow("Down pans down")
             << -5.0 << 5.0 << int(Qt::Key_Down) << none << -5.0 << 5.0 << 2.4 << -3.6;
         QTest::newRow("Shift+Left widens x")
             << -5.0 << 5.0 << int(Qt::Key_Left) << shift << -6.0 << 6.0 << 3.0 << -3.0;
-        QTest::newRow("Shift+Right narrows x") << -5.0 << 5.0 << int(Qt::Key_Right) << shift
-                                               << -25.0 / 6 << 25.0 / 6 << 3.0 << -3.0;
+        QTest::newRow("Shift+Right narrows x")
+            << -5.0 << 5.0 << int(Qt::Key_Right) << shift << -25.0 / 6 << 25.0 / 6 << 3.0 << -3.0;
         QTest::newRow("Shift+Up narrows y")
             << -5.0 << 5.0 << int(Qt::Key_Up) << shift << -5.0 << 5.0 << 2.5 << -2.5;
         QTest::newRow("Shift+Down widens y")
             << -5.0 << 5.0 << int(Qt::Key_Down) << shift << -5.0 << 5.0 << 3.6 << -3.6;
         QTest::newRow("Shift+Right scales about 0, not the middle")
-            << 10.0 << 20.0 << int(Qt::Key_Right) << shift << 25.0 / 3 << 50.0 / 3 << 3.0
-            << -3.0;
-        QTest::newRow("Ctrl does not scale") << -5.0 << 5.0 << int(Qt::Key_Left)
-                                             << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                             << -6.0 << 4.0 << 3.0 << -3.0;
+            << 10.0 << 20.0 << int(Qt::Key_Right) << shift << 25.0 / 3 << 50.0 / 3 << 3.0 << -3.0;
+        QTest::newRow("Ctrl does not scale")
+            << -5.0 << 5.0 << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ControlModifier)
+            << -6.0 << 4.0 << 3.0 << -3.0;
     }
 
     void arrowKeys() {
@@ -189,12 +190,10 @@ private Q_SLOTS:
     }
 
     void leftDragPansWithThePointer() {
-        SendMouse(view.get(), QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton,
-                  Qt::LeftButton);
+        SendMouse(view.get(), QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
         SendMouse(view.get(), QEvent::MouseMove, {140, 130}, Qt::NoButton, Qt::LeftButton);
         SendMouse(view.get(), QEvent::MouseMove, {180, 160}, Qt::NoButton, Qt::LeftButton);
-        SendMouse(view.get(), QEvent::MouseButtonRelease, {180, 160}, Qt::LeftButton,
-                  Qt::NoButton);
+        SendMouse(view.get(), QEvent::MouseButtonRelease, {180, 160}, Qt::LeftButton, Qt::NoButton);
         // 80 pixels right and 60 down: the picture follows, the window goes the other way.
         ExpectWindow(-6, 4, 3.6, -2.4);
         ExpectPaintedWithSettings();

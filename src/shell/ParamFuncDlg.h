@@ -1,0 +1,55 @@
+// The parametric dialog: the user types x(t), y(t) (and z(t) for a space curve), the range of
+// t and the colour; on OK the curve is drawn, or replaces the listed curve it was opened on.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class COrvImageParam;
+class CCurveColor;
+class QLabel;
+class QLineEdit;
+
+// The captions of the dialog's openings: a new plane curve (and modify of one), a new 3D
+// curve, and modify of a 3D curve.
+inline constexpr const char16_t* kParamPlaneCaption = u"平面曲线 => 绘制一元参数方程图像";
+inline constexpr const char16_t* kParam3DCaption = u"三维曲线 => 绘制一元参数方程图像";
+inline constexpr const char16_t* kParamSpaceCaption = u"空间曲线 => 绘制一元参数方程图像";
+
+class CParamFuncDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CParamFuncDlg(QWidget* parent = nullptr);
+
+    // Set by whoever opens the dialog, before exec().
+    QString caption = QString::fromUtf16(kParamPlaneCaption);
+    int kind = 2;  // the type id of the curve to build: 2 plane, 3 space
+    // The listed curve being modified (of the type `kind`), or null for a new curve. Not owned.
+    COrvImageParam* editedObject = nullptr;
+
+    // Sets the caption and fills the fields (from editedObject or the defaults); enables the
+    // z field for a space curve. exec() calls it; tests may too.
+    void OnInitDialog();
+    // Builds the curve and hands it over, then accepts; or shows the message and stays open.
+    void OnOK();
+
+    QLineEdit* TFromField() const { return tFromField; }
+    QLineEdit* TToField() const { return tToField; }
+    QLineEdit* XField() const { return xField; }
+    QLineEdit* YField() const { return yField; }
+    QLineEdit* ZField() const { return zField; }
+    QLabel* ZLabel() const { return zLabel; }
+    CCurveColor* ColorControls() const { return colorControls; }
+
+    // Runs OnInitDialog, then the modal loop.
+    int exec() override;
+
+private:
+    QLineEdit* tFromField = nullptr;
+    QLineEdit* tToField = nullptr;
+    QLineEdit* xField = nullptr;
+    QLineEdit* yField = nullptr;
+    QLineEdit* zField = nullptr;
+    QLabel* zLabel = nullptr;
+    CCurveColor* colorControls = nullptr;
+};

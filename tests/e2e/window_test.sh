@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The real program in a real X server (Xvfb), driven with real mouse and key events
+# (xdotool) and looked at through screenshots (ImageMagick): draw sin(x) through the context
+# menu and the function dialog, pan with an arrow key, highlight the curve and delete it.
+#   window_test.sh PATH/TO/tarnwick
+# With TARNWICK_E2E_SHOTS=DIR the screenshots are kept in DIR.
+set -u
+bin="$1"
+
+for tool in xvfb-run xdotool import convert; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+
+# Start again inside a fresh X server.
+if [ -z "${TARNWICK_E2E_INNER:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x800x24" env TARNWICK_E2E_INNER=1 "$0" "$@"
+fi
+unset QT_QPA_PLATFORM  # the real X server, not the offscreen platform
+
+work="$(mktemp -d)"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+finish() {
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  [ -n "${TARNWICK_E2E_SHOTS:-}" ] && mkdir -p "$TARNWICK_E2E_SHOTS" && cp "$work"/*.png "$TARNWICK_E2E_SHOTS"
+  if [ "$failures" -ne 0 ]; then
+    echo "screenshots kept in $work"
+  else
+    rm -rf "$work"
+  fi
+}
+trap finish EXIT
+
+shot() { import -window root "$work/$1.png"; }
+
+# Pixels of the view's part of a screenshot (below the toolbar, above the status bar) near
+# COLOR: within FUZZ (default 40%, which takes in the antialiased edge of a red curve but
+# neither black, the grid, nor the pale highlight).
+count_color() {
+  convert "$work/$1.png" -crop "${WIN_W}x$((WIN_H - 90))+$WIN_X+$((WIN_Y + 60))" +repage -fuzz "${3:-40%}" -fill black +opaque "$2" -fill white -opaque "$2" \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+# The positions of black pixels along one row (y) or one column (x) of a screenshot,
+# skipping the menu bar and toolbar above row 60.
+black_along_row() {
+  convert "$work/$1.png" -crop "${WIN_W}x1+0+$2" +repage txt:- |
+    awk -F'[,:]' '/#000000/ { print $1 }'
+}
+black_along_column() {
+  convert "$work/$1.png" -crop "1x$((WIN_H - 60))+$2+60" +repage txt:- |
+    awk -F'[,:]' '/#000000/ { print $2 + 60 }'
+}
+
+# Retries CONDITION for up to 20 seconds: the window repaints asynchronously.
+wait_until() {
+  for _ in $(seq 1 80); do
+    if eval "$1"; then return 0; fi
+    sleep 0.25
+  done
+  return 1
+}
+
+windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+
+"$bin" >"$work/program.log" 2>&1 &
+pid=$!
+wid=""
+wait_until 'wid=$(xdotool search --onlyvisible --name "^Tarnwick" 2>/dev/null | head -n1); [ -n "$wid" ]' ||
+  { fail "no main window"; exit 1; }
+title="$(xdotool getwindowname "$wid")"
+case "$title" in
+  "Tarnwick "*" - 无标题") ;;
+  *) fail "title: $title" ;;
+esac
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
+sleep 0.5
+shot start
+
+# The axes of the start window: the x axis is the black row in a column near the left
+# edge, the y axis the black column in a row near the top of the view.
+axis_row=$(black_along_column start $((WIN_X + WIN_W / 10)) | head -n1)
+axis_col=$(black_along_row start $((axis_row - 100)) | head -n1)
+[ -n "$axis_row" ] && [ -n "$axis_col" ] || { fail "no axes in the start picture"; exit 1; }
+[ "$(count_color start '#FF0000')" -eq 0 ] || fail "red before anything was drawn"
+
+# Draw sin(x): the context menu of empty space, its first item, the dialog, typed keys.
+xdotool mousemove $((axis_col - 250)) $((axis_row - 150))
+sleep 0.3
+xdotool click 3
+sleep 0.5
+xdotool key Down Return
+wait_until '[ "$(windows)" -ge 2 ]' || fail "the function dialog did not open"
+sleep 0.3
+xdotool type --delay 40 "sin(x)"
+xdotool key Return
+wait_until '[ "$(windows)" -eq 1 ]' || fail "the function dialog did not close"
+wait_until 'shot drawn; [ "$(count_color drawn "#FF0000")" -gt 300 ]' ||
+  fail "no red curve after drawing sin(x) ($(count_color drawn '#FF0000') red pixels)"
+
+# Left arrow: the window moves a tenth to the left, so the y axis moves right by a tenth of
+# the view's width.
+xdotool key Left
+expected=$((axis_col + WIN_W / 10))
+wait_until 'shot panned; moved=$(black_along_row panned $((axis_row - 100)) | head -n1);
+            [ -n "$moved" ] && [ $((moved - expected)) -le 2 ] && [ $((expected - moved)) -le 2 ]' ||
+  fail "y axis at ${moved:-none} after Left, expected about $expected"
+[ "$(count_color panned '#FF0000')" -gt 300 ] || fail "the curve is gone after panning"
+
+# The curve under the mouse is highlighted (its pale band), then deleted from menu 141.
+origin_col=${moved:-$expected}
+xdotool mousemove $((origin_col - 300)) $((axis_row - 200))
+sleep 0.2
+xdotool mousemove "$origin_col" "$axis_row"
+wait_until 'shot hover; [ "$(count_color hover "#FFAAAA" 5%)" -gt 100 ]' ||
+  fail "no highlight under the mouse"
+xdotool click 3
+sleep 0.5
+xdotool key Down Return
+wait_until 'shot deleted; [ "$(count_color deleted "#FF0000")" -eq 0 ]' ||
+  fail "the curve is still drawn after 删除"
+[ "$(count_color deleted '#FFAAAA' 5%)" -eq 0 ] || fail "the highlight outlived the curve"
+
+kill -0 "$pid" 2>/dev/null || fail "the program ended: $(cat "$work/program.log")"
+[ "$failures" -eq 0 ] && echo "window end to end: all passed"
+exit $((failures != 0))
