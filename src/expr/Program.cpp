@@ -221,20 +221,25 @@ FlatProgram::FlatProgram(const ExprNode& root) {
 // Threaded dispatch (a GNU extension that GCC and Clang share): every handler jumps straight to
 // the next one, which the branch predictor follows far better than one shared switch.
 double FlatProgram::Run(double x) const {
-#define TARNWICK_LABEL(name) &&Op##name,
 #define TARNWICK_LABEL_MODE(name, fetch) &&Op##name,
 #define TARNWICK_LABEL_BINARY(name) TARNWICK_MODES(TARNWICK_LABEL_MODE, name)
 #define TARNWICK_LABEL_FUNCTION(name) &&Op##name, &&Op##name##OfVar,
     static const void* const kHandlers[] = {
-        TARNWICK_LABEL(Return) TARNWICK_LABEL(PushConst) TARNWICK_LABEL(PushVar)
-            TARNWICK_LABEL(PushNegVar) TARNWICK_LABEL(Negate) TARNWICK_LABEL(Call)
-                TARNWICK_LABEL(CallOfVar) TARNWICK_FUNCTIONS(TARNWICK_LABEL_FUNCTION)
-                    TARNWICK_BINARY_OPERATORS(TARNWICK_LABEL_BINARY)};
+        &&OpReturn,
+        &&OpPushConst,
+        &&OpPushVar,
+        &&OpPushNegVar,
+        &&OpNegate,
+        &&OpCall,
+        &&OpCallOfVar,
+        TARNWICK_FUNCTIONS(TARNWICK_LABEL_FUNCTION)       //
+        TARNWICK_BINARY_OPERATORS(TARNWICK_LABEL_BINARY)  //
+    };
     static_assert(sizeof kHandlers / sizeof kHandlers[0] == kOpCount);
 
     double stack[kStackCapacity];
     double* top = stack;  // the next free slot
-    double acc = 0.0;
+    double acc = 0.0;     // the first instruction pushes this unused value
     const Instruction* in = code_.data();
 
 #define TARNWICK_NEXT goto* kHandlers[(++in)->op]

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "curves/Vector.h"
+#include "games/GameTemplate.h"
 #include "plot/GraphEnvironment.h"
 #include "plot/ScreenMath.h"
 #include "plot/ViewWindow.h"
@@ -53,6 +54,10 @@ void CGraphEnvironment::Render() {
     if (targetDC == nullptr || (view != nullptr && !view->IsWindowVisible())) {
         return;
     }
+    if (IsGameRunning()) {
+        game->DrawGame();  // the game draws the whole view, and its picture is the cached one
+        return;
+    }
     if (unchanged && !dirty && !cachedPicture.isNull()) {
         targetDC->BitBlt(paintRect, cachedPicture);
         return;
@@ -62,6 +67,10 @@ void CGraphEnvironment::Render() {
 
 void CGraphEnvironment::RenderFull() {
     dirty = false;
+    ComposePicture([this](CDrawSurface& dc) { DrawScene(dc); });
+}
+
+void CGraphEnvironment::ComposePicture(const std::function<void(CDrawSurface&)>& draw) {
     const int width = clientRect.right;
     const int height = clientRect.bottom;
     if (width <= 0 || height <= 0) {
@@ -70,12 +79,16 @@ void CGraphEnvironment::RenderFull() {
     }
     {
         const auto memory = targetDC->CreateCompatible(cachedPicture, width, height);
-        DrawScene(*memory);
+        draw(*memory);
     }  // the off-screen surface finishes drawing here
     targetDC->BitBlt(ScreenRect{0, 0, width, height}, cachedPicture);
 }
 
 void CGraphEnvironment::DrawScene(CDrawSurface& dc) {
+    if (IsGameRunning()) {
+        game->DrawPicture(dc);  // a picture saved as a drawing is the game's too
+        return;
+    }
     const int width = clientRect.right;
     const int height = clientRect.bottom;
 

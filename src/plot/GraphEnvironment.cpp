@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "games/GameTemplate.h"
 #include "plot/ScreenMath.h"
 
 CGraphEnvironment::CGraphEnvironment() = default;
 
 CGraphEnvironment::~CGraphEnvironment() {
+    // A running game stops itself and marks the picture stale: it goes while all is intact.
+    game.reset();
     // Entries of the index refer to the objects: drop the index first.
     hitIndex.reset();
     ClearObjects();
@@ -128,6 +131,15 @@ void CGraphEnvironment::ClearObjects() {
     }
     objects.clear();
     dirty = true;
+}
+
+void CGraphEnvironment::SetGame(std::unique_ptr<COrvGameTemplate> newGame) {
+    game.reset();
+    game = std::move(newGame);
+}
+
+bool CGraphEnvironment::IsGameRunning() const {
+    return game != nullptr && game->IsRunning();
 }
 
 bool CGraphEnvironment::IsListed(const COrvImageObject* obj) const {

@@ -15,6 +15,7 @@
 #include "surface/Gdi.h"
 
 class CDrawSurface;
+class COrvGameTemplate;
 class IViewWindow;
 
 class CGraphEnvironment {
@@ -46,6 +47,17 @@ public:
     void DrawScene(CDrawSurface& dc);
     void DrawGrid(CDrawSurface& dc);
     const QImage& CachedPicture() const { return cachedPicture; }
+    // Draws a whole picture of the client size off-screen with `draw`, keeps it as the cached
+    // picture and copies it to the surface of the current paint. A running game composes its
+    // picture here too, so that its picture is the one saved.
+    void ComposePicture(const std::function<void(CDrawSurface&)>& draw);
+
+    // --- the game that may own the view ---
+    COrvGameTemplate* Game() const { return game.get(); }
+    // Destroys the current game, if any (a running game stops), then makes `newGame` current.
+    void SetGame(std::unique_ptr<COrvGameTemplate> newGame);
+    // True while the current game runs: it then draws the view instead of the graph.
+    bool IsGameRunning() const;
 
     // --- mapping ---
     bool WorldToScreen(ScreenPoint& p, const WorldPoint& w, bool oblique) const;
@@ -103,6 +115,7 @@ private:
     QImage cachedPicture;
     ObjectList objects;
     std::unique_ptr<CHitTestIndex> hitIndex;
+    std::unique_ptr<COrvGameTemplate> game;
     LabelObserver labelObserver;
     int sampleSetting = 0;  // the sample-count setting of the last Prepare, as given
 };

@@ -16,7 +16,8 @@ public:
 
     // The action of command `id`; every id of CommandIds.h has one.
     QAction* Action(int id) const;
-    // Runs `handler` whenever the command is chosen, and enables it.
+    // Runs `handler` whenever the command is chosen, and enables it. A command has one
+    // handler: later ones are ignored.
     void SetHandler(int id, std::function<void()> handler);
     bool HasHandler(int id) const;
     // True for the framework's commands, which have a tooltip; the program's own have none.

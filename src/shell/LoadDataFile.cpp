@@ -20,8 +20,8 @@ const QString kErrorCaption = QStringLiteral("错误提示");
 
 void LoadDataFile(QWidget* parent) {
     // Any file may hold points: no filter narrows the choice.
-    const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(),
-                                                      QStringLiteral("所有文件 (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(parent, QString(), QString(), QStringLiteral("所有文件 (*)"));
     if (path.isEmpty()) {
         return;
     }
@@ -31,7 +31,8 @@ void LoadDataFile(QWidget* parent) {
 void LoadDataFileFrom(const QString& path, QWidget* parent) {
     // The object is named after the text behind the path's last "/", so the path must be
     // a full one; file names are bytes in the system's encoding.
-    const std::string fullPath = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+    const std::string fullPath =
+        QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
     std::unique_ptr<COrvImageImportData> data;
     try {
         data = BuildImportData(fullPath);

@@ -11,17 +11,17 @@ Interceptor& InstalledInterceptor() {
 }
 }  // namespace
 
-QString ApplicationTitle() { return QStringLiteral("Tarnwick " TARNWICK_VERSION); }
+QString ApplicationTitle() {
+    return QStringLiteral("Tarnwick " TARNWICK_VERSION);
+}
 
 void SetMessageInterceptor(std::function<void(const QString&)> interceptor) {
     if (!interceptor) {
         InstalledInterceptor() = nullptr;
         return;
     }
-    InstalledInterceptor() = [interceptor = std::move(interceptor)](const QString& text,
-                                                                    const QString&) {
-        interceptor(text);
-    };
+    InstalledInterceptor() = [interceptor = std::move(interceptor)](
+                                 const QString& text, const QString&) { interceptor(text); };
 }
 
 void SetCaptionedMessageInterceptor(Interceptor interceptor) {

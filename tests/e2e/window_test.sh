@@ -78,27 +78,27 @@ case "$title" in
 esac
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
-sleep 0.5
-shot start
 
 # The axes of the start window: the x axis is the black row in a column near the left
 # edge, the y axis the black column in a row near the top of the view.
-axis_row=$(black_along_column start $((WIN_X + WIN_W / 10)) | head -n1)
-axis_col=$(black_along_row start $((axis_row - 100)) | head -n1)
-[ -n "$axis_row" ] && [ -n "$axis_col" ] || { fail "no axes in the start picture"; exit 1; }
+axis_row="" axis_col=""
+wait_until 'shot start; axis_row=$(black_along_column start $((WIN_X + WIN_W / 10)) | head -n1);
+            [ -n "$axis_row" ] && axis_col=$(black_along_row start $((axis_row - 100)) | head -n1);
+            [ -n "$axis_col" ]' || { fail "no axes in the start picture"; exit 1; }
 [ "$(count_color start '#FF0000')" -eq 0 ] || fail "red before anything was drawn"
 
 # Draw sin(x): the context menu of empty space, its first item, the dialog, typed keys.
 xdotool mousemove $((axis_col - 250)) $((axis_row - 150))
 sleep 0.3
 xdotool click 3
-sleep 0.5
+wait_until '[ "$(windows)" -ge 2 ]' || fail "no context menu"
 xdotool key Down Return
-wait_until '[ "$(windows)" -ge 2 ]' || fail "the function dialog did not open"
+dialog_open() { xdotool search --onlyvisible --name "绘制一元单值函数图像" >/dev/null 2>&1; }
+wait_until dialog_open || fail "the function dialog did not open"
 sleep 0.3
 xdotool type --delay 40 "sin(x)"
 xdotool key Return
-wait_until '[ "$(windows)" -eq 1 ]' || fail "the function dialog did not close"
+wait_until '! dialog_open' || fail "the function dialog did not close"
 wait_until 'shot drawn; [ "$(count_color drawn "#FF0000")" -gt 300 ]' ||
   fail "no red curve after drawing sin(x) ($(count_color drawn '#FF0000') red pixels)"
 
@@ -119,7 +119,7 @@ xdotool mousemove "$origin_col" "$axis_row"
 wait_until 'shot hover; [ "$(count_color hover "#FFAAAA" 5%)" -gt 100 ]' ||
   fail "no highlight under the mouse"
 xdotool click 3
-sleep 0.5
+wait_until '[ "$(windows)" -ge 2 ]' || fail "no context menu over the curve"
 xdotool key Down Return
 wait_until 'shot deleted; [ "$(count_color deleted "#FF0000")" -eq 0 ]' ||
   fail "the curve is still drawn after 删除"

@@ -77,6 +77,46 @@ TEST(ExprEvaluate, FunctionsAtTheEdgesOfTheirDomains) {
     });
 }
 
+TEST(ExprEvaluate, EveryNameCallsItsFunction) {
+    struct Named {
+        const char* name;
+        double (*reference)(double);
+    };
+    const Named kNames[] = {
+        {"sqrt", [](double a) { return std::sqrt(a); }},
+        {"ceil", [](double a) { return std::ceil(a); }},
+        {"floor", [](double a) { return std::floor(a); }},
+        {"rand", [](double a) { return std::ceil(a); }},
+        {"sin", [](double a) { return std::sin(a); }},
+        {"cos", [](double a) { return std::cos(a); }},
+        {"tan", [](double a) { return std::tan(a); }},
+        {"tg", [](double a) { return std::tan(a); }},
+        {"cot", [](double a) { return 1.0 / std::tan(a); }},
+        {"ctg", [](double a) { return 1.0 / std::tan(a); }},
+        {"ln", [](double a) { return std::log(a); }},
+        {"abs", [](double a) { return std::fabs(a); }},
+        {"fabs", [](double a) { return std::fabs(a); }},
+        {"arcsin", [](double a) { return std::asin(a); }},
+        {"asin", [](double a) { return std::asin(a); }},
+        {"arccos", [](double a) { return std::acos(a); }},
+        {"acos", [](double a) { return std::acos(a); }},
+        {"arctan", [](double a) { return std::atan(a); }},
+        {"atan", [](double a) { return std::atan(a); }},
+        {"arctg", [](double a) { return std::atan(a); }},
+        {"atg", [](double a) { return std::atan(a); }},
+        {"sinh", [](double a) { return std::sinh(a); }},
+        {"cosh", [](double a) { return std::cosh(a); }},
+        {"tanh", [](double a) { return std::tanh(a); }},
+        {"log", [](double a) { return std::log(a); }},
+    };
+    for (const Named& named : kNames) {
+        const std::string formula = std::string(named.name) + "(x)";
+        for (double x : {0.3, -0.7, 0.9, 2.5, -4.25}) {
+            ExpectValues({{formula.c_str(), x, named.reference(x)}});
+        }
+    }
+}
+
 TEST(ExprEvaluate, ArithmeticFollowsIeee754) {
     ExpectValues({
         {"1/x", 0.0, kInf},        {"1/x", -0.0, -kInf},

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "expr/Expression.h"
 #include "expr/FunctionTable.h"

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "curves/ImportData.h"
 #include "curves/Vector.h"
 #include "dialog_fixture.h"
 #include "plot/FunctionCurve.h"
@@ -207,10 +208,10 @@ private Q_SLOTS:
         CExplanations dlg;
         dlg.OnInitDialog();
         Select(dlg.List(), {0, 1, 2});
-        // The vector has no dialog here yet, so two functions open theirs.
+        // Each of them opens its dialog, the vector too.
         const int dialogs =
             WithModalDialogs([&] { dlg.OnModify(); }, [](QDialog* modal) { modal->reject(); });
-        QCOMPARE(dialogs, 2);
+        QCOMPARE(dialogs, 3);
         QVERIFY(theEnvironment.IsListed(a));
         QVERIFY(theEnvironment.IsListed(b));
         QVERIFY(theEnvironment.IsListed(c));
@@ -280,15 +281,16 @@ private Q_SLOTS:
     }
 
     void nullAndDialoglessKindsOpenNothing() {
-        COrvImageObject* vector = ListVector("v", {0, 0, 0}, {1, 2, 0});
+        COrvImageObject* data = theEnvironment.AddObject(std::make_unique<COrvImageImportData>(
+            0, QFINDTESTDATA("../data/three_points.txt").toStdString()));
         const int dialogs = WithModalDialogs(
             [&] {
                 ModifyPlotObject(nullptr);
-                ModifyPlotObject(vector);
+                ModifyPlotObject(data);
             },
             [](QDialog* modal) { modal->reject(); });
         QCOMPARE(dialogs, 0);
-        QVERIFY(theEnvironment.IsListed(vector));
+        QVERIFY(theEnvironment.IsListed(data));
     }
 
 private:
