@@ -1,6 +1,8 @@
 #include "games/QtGameTimer.h"
 
 CQtGameTimer::CQtGameTimer(std::function<void(int id)> tick) : onTick(std::move(tick)) {
+    // A coarse timer may drift by 5 % of its period; the fall pace should not.
+    timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, [this] {
         if (onTick) {
             onTick(timerId);
