@@ -15,14 +15,19 @@
 #include "shell/CommandTable.h"
 #include "shell/Document.h"
 #include "shell/Explanations.h"
+#include "shell/FactorDlg.h"
 #include "shell/FullRedraw.h"
 #include "shell/GameHooks.h"
+#include "shell/LoadDataFile.h"
 #include "shell/Menus.h"
 #include "shell/MessageBox.h"
+#include "shell/ParamFuncDlg.h"
+#include "shell/PolarDlg.h"
 #include "shell/SavePicture.h"
 #include "shell/ShellGlobals.h"
 #include "shell/SingleSetDlg.h"
 #include "shell/StatusPanes.h"
+#include "shell/SupportConic.h"
 #include "shell/TarnwickView.h"
 #include "shell/ToolbarIcons.h"
 
@@ -78,6 +83,7 @@ CMainFrame::CMainFrame(CTarnwickDoc& doc, QWidget* parent)
     connect(view, &CTarnwickView::StatusText, this, &CMainFrame::SetPaneText);
 
     ConnectHandlers();
+    SetGameHost(&gameHost);
     document.SetTitleListener([this] { UpdateTitle(); });
     UpdateTitle();
     view->setFocus();
@@ -85,6 +91,10 @@ CMainFrame::CMainFrame(CTarnwickDoc& doc, QWidget* parent)
 
 CMainFrame::~CMainFrame() {
     document.SetTitleListener(nullptr);
+    // The game cannot fall without this frame's timer, so it stops with the frame rather
+    // than keep the keys of whatever view comes next.
+    gameHost.StopGame();
+    SetGameHost(nullptr);
 }
 
 void CMainFrame::CreateToolBar() {
@@ -127,6 +137,13 @@ void CMainFrame::ConnectHandlers() {
     c.SetHandler(ID_CLEAR_PICTURE, [this] { OnClearPicture(); });
     c.SetHandler(ID_APP_EXIT, [this] { close(); });
     c.SetHandler(ID_DRAW_FUNCTION, [this] { OnDrawFunction(); });
+    c.SetHandler(ID_DRAW_PARAM, [this] { OnDrawParam(); });
+    c.SetHandler(ID_DRAW_PARAM3D, [this] { OnDrawParam3D(); });
+    c.SetHandler(ID_DRAW_CONIC, [this] { OnDrawConic(); });
+    c.SetHandler(ID_DRAW_VECTOR, [this] { OnDrawVector(); });
+    c.SetHandler(ID_DRAW_POLAR, [this] { OnDrawPolar(); });
+    c.SetHandler(ID_LOAD_DATA, [this] { OnLoadData(); });
+    c.SetHandler(ID_GAME_BLOCKS, [this] { OnGameBlocks(); });
     c.SetHandler(ID_COORD_SETTINGS, [this] { OnCoordSettings(); });
     c.SetHandler(ID_APP_ABOUT, [this] { OnAbout(); });
     c.SetHandler(ID_FILE_NEW, [this] { OnFileNew(); });
@@ -135,8 +152,7 @@ void CMainFrame::ConnectHandlers() {
     c.SetHandler(ID_FILE_PRINT, [this] { view->OnFilePrint(); });
     c.SetHandler(ID_DELETE_OBJECT, [this] { view->OnDeleteObject(); });
     c.SetHandler(ID_MODIFY_OBJECT, [this] { view->OnModifyObject(); });
-    // The parametric, 3D, conic, vector, polar, data and game commands get their handlers
-    // with their kinds; until then they stay disabled. ID_TRUE_3D never has one.
+    // ID_TRUE_3D never has a handler, so it stays disabled.
 }
 
 void CMainFrame::SetPaneText(const QString& text) {
@@ -185,6 +201,69 @@ void CMainFrame::OnDrawFunction() {
     if (dlg.exec() == QDialog::Accepted) {
         StopGame();
     }
+}
+
+void CMainFrame::OnDrawParam() {
+    CParamFuncDlg dlg(this);
+    dlg.caption = QString::fromUtf16(kParamPlaneCaption);
+    dlg.kind = 2;
+    if (dlg.exec() == QDialog::Accepted) {
+        StopGame();
+    }
+}
+
+void CMainFrame::OnDrawParam3D() {
+    CParamFuncDlg dlg(this);
+    dlg.caption = QString::fromUtf16(kParam3DCaption);
+    dlg.kind = 3;
+    if (dlg.exec() == QDialog::Accepted) {
+        StopGame();
+        RequestFullRedraw();
+    }
+}
+
+void CMainFrame::OnDrawConic() {
+    CSupportConic dlg(this);
+    if (dlg.exec() == QDialog::Accepted) {
+        StopGame();
+        RequestFullRedraw();
+    }
+}
+
+void CMainFrame::OnDrawVector() {
+    CFactorDlg dlg(this);
+    if (dlg.exec() == QDialog::Accepted) {
+        StopGame();
+        RequestFullRedraw();
+    }
+}
+
+void CMainFrame::OnDrawPolar() {
+    CPolarDlg dlg(this);
+    if (dlg.exec() == QDialog::Accepted) {
+        StopGame();
+        RequestFullRedraw();
+    }
+}
+
+void CMainFrame::OnLoadData() {
+    LoadDataFile(this);
+}
+
+void CMainFrame::OnGameBlocks() {
+    const CGameReply r = gameHost.NewBlockGame();
+    RequestFullRedraw();
+    if (!r.message.empty()) {
+        ShowMessage(this, QString::fromStdString(r.message));
+    }
+}
+
+void CMainFrame::OnGameTimer() {
+    const CGameReply r = gameHost.Tick();
+    if (!r.message.empty()) {
+        ShowMessage(this, QString::fromStdString(r.message));
+    }
+    RequestFullRedraw();
 }
 
 void CMainFrame::OnCoordSettings() {

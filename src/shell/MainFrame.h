@@ -3,6 +3,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
+
+#include "games/GameHost.h"
+#include "games/QtGameTimer.h"
+#include "shell/ShellGlobals.h"
 
 class CCommandTable;
 class CStatusPanes;
@@ -37,6 +42,13 @@ public:
     void OnSavePicture();
     void OnClearPicture();
     void OnDrawFunction();
+    void OnDrawParam();
+    void OnDrawParam3D();
+    void OnDrawConic();
+    void OnDrawVector();
+    void OnDrawPolar();
+    void OnLoadData();
+    void OnGameBlocks();
     void OnCoordSettings();
     void OnAbout();
     void OnFileNew();
@@ -50,6 +62,8 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void ConnectHandlers();
+    // A tick of the game timer: the game falls one layer, as on Enter.
+    void OnGameTimer();
 
     CTarnwickDoc& document;
     CCommandTable* commands;
@@ -58,4 +72,9 @@ private:
     CStatusPanes* panes = nullptr;
     QMenu* objectMenu = nullptr;
     QMenu* viewMenu = nullptr;
+
+    // The game timer goes before the host, which hands it (weakly) to every game it makes.
+    std::shared_ptr<CQtGameTimer> gameTimer =
+        std::make_shared<CQtGameTimer>([this](int) { OnGameTimer(); });
+    CGameHost gameHost{theEnvironment, gameTimer};
 };

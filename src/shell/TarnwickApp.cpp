@@ -1,5 +1,6 @@
 #include "shell/TarnwickApp.h"
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -16,6 +17,7 @@ CTarnwickApp::CTarnwickApp(int& argc, char** argv) : QApplication(argc, argv) {
     std::setlocale(LC_NUMERIC, "C");
     setApplicationName(QStringLiteral("Tarnwick"));
     setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tarnwick.svg")));
     LoadTranslations();
 }
 

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "games/GameKeys.h"
 #include "plot/GraphEnvironment.h"
 #include "shell/CommandIds.h"
 #include "shell/FullRedraw.h"
@@ -90,7 +91,14 @@ void CTarnwickView::DrawHighlight(QPainter& painter) {
 
 void CTarnwickView::keyPressEvent(QKeyEvent* event) {
     if (IsGameRunning()) {
-        // The game host takes the keys here once there is a game.
+        // The key belongs to the game; the view window stays where it is.
+        const CGameReply r = GameKey(GameKeyFromQtKey(event->key()));
+        if (r.redraw) {
+            RequestFullRedraw();
+        }
+        if (!r.message.empty()) {
+            ShowMessage(this, QString::fromStdString(r.message));
+        }
         QWidget::keyPressEvent(event);
         return;
     }

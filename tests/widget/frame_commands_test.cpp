@@ -1,6 +1,6 @@
 // The main window: its title, menus, toolbar and status bar, which commands are enabled,
-// the commands it runs itself (clear picture, new/open/save of the empty document) and the
-// status bar's read-out of the mouse.
+// the commands it runs itself (clear picture, new/open/save of the empty document), the
+// dialogs its drawing commands open and the status bar's read-out of the mouse.
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +20,7 @@
 #include "shell/CommandTable.h"
 #include "shell/Document.h"
 #include "shell/MainFrame.h"
+#include "shell/ParamFuncDlg.h"
 #include "shell/TarnwickView.h"
 #include "view_fixture.h"
 
@@ -157,15 +158,15 @@ private Q_SLOTS:
     void commandsWithoutHandlerAreGreyed_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<bool>("enabled");
-        for (const int id : {ID_DRAW_PARAM, ID_DRAW_PARAM3D, ID_TRUE_3D, ID_DRAW_CONIC,
-                             ID_DRAW_VECTOR, ID_DRAW_POLAR, ID_GAME_BLOCKS, ID_LOAD_DATA,
-                             ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_UNDO}) {
+        for (const int id : {ID_TRUE_3D, ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_UNDO}) {
             QTest::addRow("%d greyed", id) << id << false;
         }
         for (const int id :
-             {ID_COORD_SETTINGS, ID_DRAW_FUNCTION, ID_CLEAR_PICTURE, ID_EXPRESSION_LIST,
-              ID_SAVE_PICTURE, ID_DELETE_OBJECT, ID_MODIFY_OBJECT, ID_FILE_NEW, ID_FILE_OPEN,
-              ID_FILE_SAVE, ID_FILE_PRINT, ID_APP_ABOUT, ID_APP_EXIT}) {
+             {ID_COORD_SETTINGS, ID_DRAW_FUNCTION, ID_CLEAR_PICTURE,   ID_DRAW_PARAM,
+              ID_DRAW_PARAM3D,   ID_DRAW_CONIC,    ID_EXPRESSION_LIST, ID_DELETE_OBJECT,
+              ID_MODIFY_OBJECT,  ID_SAVE_PICTURE,  ID_DRAW_VECTOR,     ID_DRAW_POLAR,
+              ID_GAME_BLOCKS,    ID_LOAD_DATA,     ID_FILE_NEW,        ID_FILE_OPEN,
+              ID_FILE_SAVE,      ID_FILE_PRINT,    ID_APP_ABOUT,       ID_APP_EXIT}) {
             QTest::addRow("%d enabled", id) << id << true;
         }
     }
@@ -177,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(Command(id)->isEnabled(), enabled);
     }
 
-    void connectingAHandlerEnablesTheCommandEverywhere() {
+    void contextMenuWordingRunsTheSameCommand() {
         QAction* alias = nullptr;  // "二次圆锥曲线..." in menu 145
         for (QAction* action : frame->ViewMenu()->actions()) {
             if (action->menu() != nullptr) {
@@ -185,17 +186,46 @@ private Q_SLOTS:
             }
         }
         QVERIFY(alias != nullptr);
-        QVERIFY(!alias->isEnabled());
-        int runs = 0;
-        frame->Commands().SetHandler(ID_DRAW_CONIC, [&runs] { ++runs; });
-        QVERIFY(Command(ID_DRAW_CONIC)->isEnabled());
+        QCOMPARE(alias->text(), QString("二次圆锥曲线..."));
         QVERIFY(alias->isEnabled());
-        alias->trigger();
-        Command(ID_DRAW_CONIC)->trigger();
-        QCOMPARE(runs, 2);
-        // "真3D参数方程..." has none and does nothing.
-        Command(ID_TRUE_3D)->trigger();
+        QStringList opened;
+        WithModalDialogs([&] { alias->trigger(); },
+                         [&](QDialog* dialog) {
+                             opened << dialog->metaObject()->className();
+                             dialog->reject();
+                         });
+        QCOMPARE(opened, QStringList{"CSupportConic"});
+        // "真3D参数方程..." has no handler and does nothing.
+        const int dialogs =
+            WithModalDialogs([&] { Command(ID_TRUE_3D)->trigger(); }, [](QDialog*) {});
+        QCOMPARE(dialogs, 0);
         QVERIFY(!Command(ID_TRUE_3D)->isEnabled());
+    }
+
+    void parametricCommandsOpenTheirMode_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("plane") << int(ID_DRAW_PARAM) << QString::fromUtf16(kParamPlaneCaption) << 2;
+        QTest::newRow("3D") << int(ID_DRAW_PARAM3D) << QString::fromUtf16(kParam3DCaption) << 3;
+    }
+
+    void parametricCommandsOpenTheirMode() {
+        QFETCH(int, id);
+        QFETCH(QString, caption);
+        QFETCH(int, kind);
+        const int dialogs = WithModalDialogs([&] { Command(id)->trigger(); },
+                                             [&](QDialog* dialog) {
+                                                 auto* dlg = qobject_cast<CParamFuncDlg*>(dialog);
+                                                 QVERIFY(dlg != nullptr);
+                                                 QCOMPARE(dlg->windowTitle(), caption);
+                                                 QCOMPARE(dlg->kind, kind);
+                                                 QVERIFY(dlg->editedObject == nullptr);
+                                                 QCOMPARE(dlg->ZField()->isEnabled(), kind == 3);
+                                                 dlg->reject();
+                                             });
+        QCOMPARE(dialogs, 1);
+        QVERIFY(theEnvironment.Objects().empty());
     }
 
     void toolbarButtonsInOrderWithTheirTips() {
@@ -288,6 +318,12 @@ private Q_SLOTS:
         QTest::newRow("expression list") << int(ID_EXPRESSION_LIST) << "CExplanations";
         QTest::newRow("about") << int(ID_APP_ABOUT) << "CAboutDlg";
         QTest::newRow("save picture") << int(ID_SAVE_PICTURE) << "QFileDialog";
+        QTest::newRow("parametric") << int(ID_DRAW_PARAM) << "CParamFuncDlg";
+        QTest::newRow("3D parametric") << int(ID_DRAW_PARAM3D) << "CParamFuncDlg";
+        QTest::newRow("conic") << int(ID_DRAW_CONIC) << "CSupportConic";
+        QTest::newRow("vector") << int(ID_DRAW_VECTOR) << "CFactorDlg";
+        QTest::newRow("polar") << int(ID_DRAW_POLAR) << "CPolarDlg";
+        QTest::newRow("data file") << int(ID_LOAD_DATA) << "QFileDialog";
     }
 
     void commandsOpenTheirDialogs() {
@@ -301,6 +337,8 @@ private Q_SLOTS:
                              dialog->reject();
                          });
         QCOMPARE(opened, QStringList{dialogClass});
+        QVERIFY(theEnvironment.Objects().empty());  // rejected: nothing drawn
+        QVERIFY(fx.messages.isEmpty());
     }
 };
 
