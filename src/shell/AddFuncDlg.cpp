@@ -7,16 +7,12 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "expr/TextError.h"
 #include "plot/ColorText.h"
 #include "plot/FunctionCurve.h"
 #include "plot/FunctionInput.h"
-#include "plot/GraphEnvironment.h"
 #include "shell/CurveColor.h"
 #include "shell/DialogLayout.h"
-#include "shell/FullRedraw.h"
-#include "shell/MessageBox.h"
-#include "shell/ShellGlobals.h"
+#include "shell/ObjectReplacement.h"
 #include "shell/Utf8Limit.h"
 
 CAddFuncDlg::CAddFuncDlg(QWidget* parent) : QDialog(parent) {
@@ -84,23 +80,10 @@ void CAddFuncDlg::OnInitDialog() {
 }
 
 void CAddFuncDlg::OnOK() {
-    // The new function is built before the edited one is removed, so a wrong formula never
-    // loses the curve being modified.
-    std::unique_ptr<COrvImageFunction> function;
-    try {
-        function = BuildFunction(FieldText(formulaField), colorControls->Text());
-    } catch (const CTextError& e) {
-        ShowMessage(this, QString::fromStdString(e.Text()));
-        return;
-    } catch (...) {
-        ShowMessage(this, QStringLiteral("未知错误！"));
-        return;
-    }
-    if (editedObject) {
-        theEnvironment.RemoveObject(editedObject);
+    const std::string formula = FieldText(formulaField);
+    const std::string color = colorControls->Text();
+    if (AddBuiltObject(this, editedObject, [&] { return BuildFunction(formula, color); })) {
         editedObject = nullptr;
+        accept();
     }
-    theEnvironment.AddObject(std::move(function));
-    RequestFullRedraw();
-    accept();
 }

@@ -12,12 +12,8 @@
 
 #include "curves/NumberFormat.h"
 #include "curves/VectorInput.h"
-#include "expr/TextError.h"
-#include "plot/GraphEnvironment.h"
 #include "shell/DialogLayout.h"
-#include "shell/FullRedraw.h"
-#include "shell/MessageBox.h"
-#include "shell/ShellGlobals.h"
+#include "shell/ObjectReplacement.h"
 #include "shell/Utf8Limit.h"
 
 namespace {
@@ -118,23 +114,10 @@ void CFactorDlg::OnOK() {
     const std::string startY = FieldText(startYField);
     const std::string endX = FieldText(endXField);
     const std::string endY = FieldText(endYField);
-    try {
-        // Only an empty field is refused, so building first removes the edited vector
-        // exactly when it would be removed otherwise.
-        std::unique_ptr<COrvImageVector> vector =
-            BuildVector(CVectorFields{name, startX, startY, endX, endY});
-        if (editedObject) {
-            theEnvironment.RemoveObject(editedObject);
-            editedObject = nullptr;
-        }
-        theEnvironment.AddObject(std::move(vector));
-    } catch (const CTextError& e) {
-        ShowMessage(this, QString::fromStdString(e.Text()));
-        return;
-    } catch (...) {
-        ShowMessage(this, QStringLiteral("未知错误！"));
-        return;
+    if (AddBuiltObject(this, editedObject, [&] {
+            return BuildVector(CVectorFields{name, startX, startY, endX, endY});
+        })) {
+        editedObject = nullptr;
+        accept();
     }
-    RequestFullRedraw();
-    accept();
 }

@@ -13,14 +13,10 @@
 #include "curves/NumberFormat.h"
 #include "curves/ParamCurve3D.h"
 #include "curves/ParamInput.h"
-#include "expr/TextError.h"
 #include "plot/ColorText.h"
-#include "plot/GraphEnvironment.h"
 #include "shell/CurveColor.h"
 #include "shell/DialogLayout.h"
-#include "shell/FullRedraw.h"
-#include "shell/MessageBox.h"
-#include "shell/ShellGlobals.h"
+#include "shell/ObjectReplacement.h"
 #include "shell/Utf8Limit.h"
 
 namespace {
@@ -153,22 +149,10 @@ void CParamFuncDlg::OnOK() {
     const std::string tFrom = FieldText(tFromField);
     const std::string tTo = FieldText(tToField);
     const std::string color = colorControls->Text();
-    try {
-        // Built before the edited curve is removed, so a refused formula never loses it.
-        std::unique_ptr<COrvImageParam> curve =
-            BuildParam(kind, CParamFields{x, y, z, tFrom, tTo, color});
-        if (editedObject) {
-            theEnvironment.RemoveObject(editedObject);
-            editedObject = nullptr;
-        }
-        theEnvironment.AddObject(std::move(curve));
-    } catch (const CTextError& e) {
-        ShowMessage(this, QString::fromStdString(e.Text()));
-        return;
-    } catch (...) {
-        ShowMessage(this, QStringLiteral("未知错误！"));
-        return;
+    if (AddBuiltObject(this, editedObject, [&] {
+            return BuildParam(kind, CParamFields{x, y, z, tFrom, tTo, color});
+        })) {
+        editedObject = nullptr;
+        accept();
     }
-    RequestFullRedraw();
-    accept();
 }

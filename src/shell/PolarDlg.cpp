@@ -11,14 +11,10 @@
 
 #include "curves/NumberFormat.h"
 #include "curves/PolarInput.h"
-#include "expr/TextError.h"
 #include "plot/ColorText.h"
-#include "plot/GraphEnvironment.h"
 #include "shell/CurveColor.h"
 #include "shell/DialogLayout.h"
-#include "shell/FullRedraw.h"
-#include "shell/MessageBox.h"
-#include "shell/ShellGlobals.h"
+#include "shell/ObjectReplacement.h"
 #include "shell/Utf8Limit.h"
 
 namespace {
@@ -125,22 +121,10 @@ void CPolarDlg::OnOK() {
     const std::string tFrom = FieldText(tFromField);
     const std::string tTo = FieldText(tToField);
     const std::string color = colorControls->Text();
-    try {
-        // Built before the edited curve is removed, so a refused formula never loses it.
-        std::unique_ptr<COrvImagePolar> curve =
-            BuildPolar(CPolarFields{formula, tFrom, tTo, color});
-        if (editedObject) {
-            theEnvironment.RemoveObject(editedObject);
-            editedObject = nullptr;
-        }
-        theEnvironment.AddObject(std::move(curve));
-    } catch (const CTextError& e) {
-        ShowMessage(this, QString::fromStdString(e.Text()));
-        return;
-    } catch (...) {
-        ShowMessage(this, QStringLiteral("未知错误！"));
-        return;
+    if (AddBuiltObject(this, editedObject, [&] {
+            return BuildPolar(CPolarFields{formula, tFrom, tTo, color});
+        })) {
+        editedObject = nullptr;
+        accept();
     }
-    RequestFullRedraw();
-    accept();
 }

@@ -10,12 +10,8 @@
 #include <string>
 
 #include "curves/Conic.h"
-#include "expr/TextError.h"
-#include "plot/GraphEnvironment.h"
 #include "shell/DialogLayout.h"
-#include "shell/FullRedraw.h"
-#include "shell/MessageBox.h"
-#include "shell/ShellGlobals.h"
+#include "shell/ObjectReplacement.h"
 #include "shell/Utf8Limit.h"
 
 namespace {
@@ -86,15 +82,7 @@ void CSupportConic::OnOK() {
     const std::string a = FieldText(aField);
     const std::string b = FieldText(bField);
     const std::string c = FieldText(cField);
-    try {
-        theEnvironment.AddObject(BuildConic(CConicFields{a, b, c}));
-    } catch (const CTextError& e) {
-        ShowMessage(this, QString::fromStdString(e.Text()));
-        return;
-    } catch (...) {
-        ShowMessage(this, QStringLiteral("未知错误！"));
-        return;
+    if (AddBuiltObject(this, nullptr, [&] { return BuildConic(CConicFields{a, b, c}); })) {
+        accept();
     }
-    RequestFullRedraw();
-    accept();
 }
