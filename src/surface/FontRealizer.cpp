@@ -58,10 +58,10 @@ QStringList FontFamiliesFor(std::string_view face) {
     return families;
 }
 
-QFont RealizeFont(const CFontSpec& spec, int logicalDpiY) {
-    QFont font = spec.face.empty() ? QGuiApplication::font() : QFont();
-    font.setFamilies(FontFamiliesFor(spec.face));
-    const double pixels = spec.pointSize10 / 10.0 * logicalDpiY / 72.0;
+QFont RealizeFont(const CFontSpec& request, int logicalDpiY) {
+    QFont font = request.face.empty() ? QGuiApplication::font() : QFont();
+    font.setFamilies(FontFamiliesFor(request.face));
+    const double pixels = request.pointSize10 / 10.0 * logicalDpiY / 72.0;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     return font;
 }

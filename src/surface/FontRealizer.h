@@ -15,4 +15,4 @@ QStringList FontFamiliesFor(std::string_view face);
 
 // The font for a device of `logicalDpiY`: pointSize10 / 10 points at that resolution,
 // rounded to whole pixels (9 points at 96 dpi are 12 pixels).
-QFont RealizeFont(const CFontSpec& spec, int logicalDpiY);
+QFont RealizeFont(const CFontSpec& request, int logicalDpiY);

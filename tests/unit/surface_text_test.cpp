@@ -116,7 +116,7 @@ TEST(PainterSurface, EmptyTextLeavesTheCellAlone) {
 
 struct FontCase {
     const char* name;
-    CFontSpec spec;
+    CFontSpec request;
     int dpi;
     int pixels;
     const char* familyPrefix;  // the face expected on this system ("" for any)
@@ -144,7 +144,7 @@ TEST_P(PointFont, HasThePixelSizeOfItsPointsAtTheDeviceResolutionInTheClosestFac
     image.setDotsPerMeterY(qRound(fc.dpi / 0.0254));
     QPainter painter(&image);
     CPainterSurface dc(painter);
-    dc.SelectFont(fc.spec);
+    dc.SelectFont(fc.request);
     const QFont font = dc.SelectedQFont();
     const QFontInfo info(font);
     EXPECT_EQ(info.pixelSize(), fc.pixels);
