@@ -76,11 +76,11 @@ void AddObjectArg(CGraphEnvironment& env, const CObjectArg& arg) {
             FillDefaults(fields,
                          {"", "", "", kParamDefaultTFrom, kParamDefaultTTo, kDefaultColorText});
             env.AddObject(BuildParam(
-                TypeParam3D, {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]}));
+                PlotType::Param3D, {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]}));
         } else {
             FillDefaults(fields, {"", "", kParamDefaultTFrom, kParamDefaultTTo, kDefaultColorText});
             env.AddObject(
-                BuildParam(TypeParam, {fields[0], fields[1], "", fields[2], fields[3], fields[4]}));
+                BuildParam(PlotType::Param, {fields[0], fields[1], "", fields[2], fields[3], fields[4]}));
         }
     } else if (arg.option == "polar") {
         RequireFieldCount(arg, fields, 4);

@@ -5,7 +5,7 @@
 #include "curves/NumberFormat.h"
 #include "expr/TextError.h"
 #include "plot/FunctionInput.h"
-#include "plot/TextLimits.h"
+#include "base/Text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "plot/GraphEnvironment.h"
-#include "plot/TextLimits.h"
+#include "base/Text.h"
 #include "surface/DrawSurface.h"
 
 std::string DataFileName(std::string_view path) {
@@ -20,7 +20,7 @@ COrvImageImportData::COrvImageImportData(COLORREF c, const std::string& path) : 
 }
 
 bool COrvImageImportData::IsSameAs(const COrvImageObject& other) const {
-    return other.GetTypeId() == TypeImportData &&
+    return other.Kind() == PlotType::ImportData &&
            EqualsIgnoreCase(static_cast<const COrvImageImportData&>(other).name, name);
 }
 

@@ -22,7 +22,7 @@ public:
     int GetObjectSize() const override { return sizeof(*this); }
     // The same file name, whatever the letter case and the folder.
     bool IsSameAs(const COrvImageObject& other) const override;
-    int GetTypeId() const override { return TypeImportData; }
+    int GetTypeId() const override { return TypeId(PlotType::ImportData); }
     const char* GetTypeName() const override { return "导入数据"; }
 
     const std::string& Name() const { return name; }

@@ -13,40 +13,40 @@
 CObjectRow DescribeObject(const COrvImageObject& object) {
     CObjectRow row;
     row.kind = object.GetTypeName();
-    switch (object.GetTypeId()) {
-        case TypeFunction: {
+    switch (object.Kind()) {
+        case PlotType::Function: {
             const auto& function = static_cast<const COrvImageFunction&>(object);
             row.color = ColorTextLower(function.Color());
             row.expression = "y = " + function.Formula();
             break;
         }
-        case TypeParam: {
+        case PlotType::Param: {
             const auto& param = static_cast<const COrvImageParam&>(object);
             row.color = ColorTextLower(param.Color());
             row.expression = "x = " + param.TextX() + ", y = " + param.TextY();
             break;
         }
-        case TypeParam3D: {
+        case PlotType::Param3D: {
             const auto& param = static_cast<const COrvImageParam3D&>(object);
             row.color = ColorTextLower(param.Color());
             row.expression =
                 "x = " + param.TextX() + ", y = " + param.TextY() + ", z = " + param.TextZ();
             break;
         }
-        case TypePolar: {
+        case PlotType::Polar: {
             const auto& polar = static_cast<const COrvImagePolar&>(object);
             row.color = ColorTextLower(polar.Color());
             row.expression = "[" + FormatG(polar.TFrom()) + ", " + FormatG(polar.TTo()) +
                              "] r = " + polar.Formula();
             break;
         }
-        case TypeImportData: {
+        case PlotType::ImportData: {
             const auto& data = static_cast<const COrvImageImportData&>(object);
             row.color = ColorTextLower(data.Color());
             row.expression = data.Name();
             break;
         }
-        case TypeVector: {
+        case PlotType::Vector: {
             const auto& vector = static_cast<const COrvImageVector&>(object);
             char text[160];
             std::snprintf(text, sizeof text, "(%g, %g) -> (%g, %g)", vector.Start().x,

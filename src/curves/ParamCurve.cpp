@@ -1,6 +1,6 @@
 #include "curves/ParamCurve.h"
 
-#include "plot/TextLimits.h"
+#include "base/Text.h"
 #include "surface/DrawSurface.h"
 
 COrvImageParam::COrvImageParam(COLORREF c, std::string_view x, std::string_view y, double from,

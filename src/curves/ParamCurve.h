@@ -23,7 +23,7 @@ public:
     // The same kind with the same formulas, whatever the letter case; range and colour
     // do not count.
     bool IsSameAs(const COrvImageObject& other) const override;
-    int GetTypeId() const override { return TypeParam; }
+    int GetTypeId() const override { return TypeId(PlotType::Param); }
     const char* GetTypeName() const override { return "一元参数方程"; }
 
     double GetX(double t) const override { return exprX.Evaluate(t); }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "plot/GraphEnvironment.h"
-#include "plot/TextLimits.h"
+#include "base/Text.h"
 #include "surface/DrawSurface.h"
 
 COrvImageParam3D::COrvImageParam3D(COLORREF c, std::string_view x, std::string_view y,

@@ -13,7 +13,7 @@ public:
     int Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) override;
     int GetObjectSize() const override { return sizeof(*this); }
     bool IsSameAs(const COrvImageObject& other) const override;
-    int GetTypeId() const override { return TypeParam3D; }
+    int GetTypeId() const override { return TypeId(PlotType::Param3D); }
     const char* GetTypeName() const override { return "三维一元参数方程"; }
 
     double GetZ(double t) const { return exprZ.Evaluate(t); }

@@ -5,21 +5,21 @@
 #include "plot/ColorText.h"
 #include "plot/FunctionInput.h"
 #include "plot/NumberText.h"
-#include "plot/TextLimits.h"
+#include "base/Text.h"
 
 namespace {
 constexpr std::size_t kFormulaFieldBytes = 119;
 constexpr std::size_t kRangeFieldBytes = 62;
 }  // namespace
 
-std::unique_ptr<COrvImageParam> BuildParam(int kind, const CParamFields& fields) {
+std::unique_ptr<COrvImageParam> BuildParam(PlotType kind, const CParamFields& fields) {
     const std::string x = CutUtf8(fields.x, kFormulaFieldBytes);
     const std::string y = CutUtf8(fields.y, kFormulaFieldBytes);
     const double tFrom = ReadDouble(CutUtf8(fields.tFrom, kRangeFieldBytes));
     const double tTo = ReadDouble(CutUtf8(fields.tTo, kRangeFieldBytes));
     const COLORREF color = ParseColorText(fields.color);
     try {
-        if (kind == TypeParam3D) {
+        if (kind == PlotType::Param3D) {
             const std::string z = CutUtf8(fields.z, kFormulaFieldBytes);
             return std::make_unique<COrvImageParam3D>(color, x, y, z, tFrom, tTo);
         }

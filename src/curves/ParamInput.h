@@ -20,8 +20,8 @@ struct CParamFields {
 inline constexpr const char* kParamDefaultTFrom = "-5.0";
 inline constexpr const char* kParamDefaultTTo = "5.0";
 
-// `kind` is TypeParam or TypeParam3D. Formulas are read up to 119 bytes, the range fields up to
+// `kind` is PlotType::Param or PlotType::Param3D. Formulas are read up to 119 bytes, the range fields up to
 // 62 bytes as atof reads them, the colour as hexadecimal text; range and colour texts are never
 // refused (what does not convert is 0). Throws CTextError "解析式出错！C++异常 => ..." with the
 // parser's text for the first formula it refuses (an empty one included), in the order x, y, z.
-std::unique_ptr<COrvImageParam> BuildParam(int kind, const CParamFields& fields);
+std::unique_ptr<COrvImageParam> BuildParam(PlotType kind, const CParamFields& fields);

@@ -13,7 +13,7 @@ public:
     int Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) override;
     int GetObjectSize() const override { return sizeof(*this); }
     // Identity is the function's: the same kind and formula, whatever the range.
-    int GetTypeId() const override { return TypePolar; }
+    int GetTypeId() const override { return TypeId(PlotType::Polar); }
     const char* GetTypeName() const override { return "一元极坐标方程"; }
 
     // Negative radii are used as they are: the point lies opposite the angle.

@@ -4,7 +4,7 @@
 #include "plot/ColorText.h"
 #include "plot/FunctionInput.h"
 #include "plot/NumberText.h"
-#include "plot/TextLimits.h"
+#include "base/Text.h"
 
 namespace {
 constexpr std::size_t kFormulaFieldBytes = 255;

@@ -4,7 +4,7 @@
 
 #include "plot/GraphEnvironment.h"
 #include "plot/ScreenMath.h"
-#include "plot/TextLimits.h"
+#include "base/Text.h"
 #include "surface/DrawSurface.h"
 
 namespace {
@@ -20,7 +20,7 @@ COrvImageVector::COrvImageVector(std::string_view vectorName, const WorldPoint& 
       end{to.x, to.y, 0.0} {}
 
 bool COrvImageVector::IsSameAs(const COrvImageObject& other) const {
-    if (other.GetTypeId() != TypeVector) {
+    if (other.Kind() != PlotType::Vector) {
         return false;
     }
     const auto& v = static_cast<const COrvImageVector&>(other);

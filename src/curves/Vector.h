@@ -18,7 +18,7 @@ public:
     int Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) override;
     int GetObjectSize() const override { return sizeof(*this); }
     bool IsSameAs(const COrvImageObject& other) const override;
-    int GetTypeId() const override { return TypeVector; }
+    int GetTypeId() const override { return TypeId(PlotType::Vector); }
     const char* GetTypeName() const override { return "向量"; }
 
     const std::string& Name() const { return name; }

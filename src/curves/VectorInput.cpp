@@ -2,7 +2,7 @@
 
 #include "expr/TextError.h"
 #include "plot/NumberText.h"
-#include "plot/TextLimits.h"
+#include "base/Text.h"
 
 namespace {
 

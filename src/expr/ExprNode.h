@@ -6,7 +6,7 @@
 
 using MathFunc = double (*)(double);
 
-enum ExprKind : std::uint8_t {
+enum class ExprKind : std::uint8_t {
     Constant = 0,
     Add = 1,
     Subtract = 2,
@@ -20,7 +20,7 @@ enum ExprKind : std::uint8_t {
 struct ExprNode {
     std::unique_ptr<ExprNode> left;   // first operand, or the argument of a function call
     std::unique_ptr<ExprNode> right;  // second operand
-    std::uint8_t kind = Constant;
+    ExprKind kind = ExprKind::Constant;
     bool negate = false;      // the result is negated after it has been computed
     double value = 0.0;       // Constant
     MathFunc func = nullptr;  // Function

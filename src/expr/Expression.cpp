@@ -27,34 +27,34 @@ double CExpression::EvaluateNode(const ExprNode* node, double x) {
     }
     double r;
     switch (node->kind) {
-        case Constant:
+        case ExprKind::Constant:
             r = node->value;
             break;
-        case Variable:
+        case ExprKind::Variable:
             r = x;
             break;
-        case Function:
+        case ExprKind::Function:
             r = node->func(EvaluateNode(node->left.get(), x));
             break;
-        case Add:
-        case Subtract:
-        case Multiply:
-        case Divide:
-        case Power: {
+        case ExprKind::Add:
+        case ExprKind::Subtract:
+        case ExprKind::Multiply:
+        case ExprKind::Divide:
+        case ExprKind::Power: {
             // Left before right, as the formula reads.
             const double a = EvaluateNode(node->left.get(), x);
             const double b = EvaluateNode(node->right.get(), x);
             switch (node->kind) {
-                case Add:
+                case ExprKind::Add:
                     r = a + b;
                     break;
-                case Subtract:
+                case ExprKind::Subtract:
                     r = a - b;
                     break;
-                case Multiply:
+                case ExprKind::Multiply:
                     r = a * b;
                     break;
-                case Divide:
+                case ExprKind::Divide:
                     r = a / b;
                     break;
                 default:

@@ -1,5 +1,6 @@
 #include "expr/FunctionTable.h"
 
+#include "base/Text.h"
 #include "expr/MathFunctions.h"
 
 namespace {
@@ -23,28 +24,11 @@ constexpr NamedFunction kFunctions[] = {
     {"log", &expr_math::Ln},
 };
 
-// Only ASCII letters fold: the names are ASCII, and other bytes never match them anyway.
-char FoldCase(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldCase(a[i]) != FoldCase(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 MathFunc LookupFunction(std::string_view name) {
     for (const NamedFunction& entry : kFunctions) {
-        if (EqualsIgnoringCase(entry.name, name)) {
+        if (EqualsIgnoreCase(entry.name, name)) {
             return entry.func;
         }
     }

@@ -76,18 +76,18 @@ std::size_t FindSplitOperator(std::string_view text) {
     return std::string_view::npos;
 }
 
-std::uint8_t KindOfOperator(char c) {
+ExprKind KindOfOperator(char c) {
     switch (c) {
         case '+':
-            return Add;
+            return ExprKind::Add;
         case '-':
-            return Subtract;
+            return ExprKind::Subtract;
         case '*':
-            return Multiply;
+            return ExprKind::Multiply;
         case '/':
-            return Divide;
+            return ExprKind::Divide;
         default:
-            return Power;
+            return ExprKind::Power;
     }
 }
 
@@ -128,7 +128,7 @@ std::unique_ptr<ExprNode> ParseNumber(std::string_view text) {
     digits[0] = '0';
     text.copy(digits.data() + 1, digitsEnd);
     auto node = std::make_unique<ExprNode>();
-    node->kind = Constant;
+    node->kind = ExprKind::Constant;
     std::from_chars(digits.data(), digits.data() + 1 + digitsEnd, node->value,
                     std::chars_format::fixed);
     return node;
@@ -161,7 +161,7 @@ std::unique_ptr<ExprNode> ParseCall(std::string_view text) {
         Raise(name);
     }
     auto node = std::make_unique<ExprNode>();
-    node->kind = Function;
+    node->kind = ExprKind::Function;
     node->left = std::move(argument);
     node->func = func;
     return node;
@@ -193,7 +193,7 @@ std::unique_ptr<ExprNode> Parse(std::string_view text) {
             Raise(expr_error::kMissingOperator);
         }
         auto node = std::make_unique<ExprNode>();
-        node->kind = Variable;
+        node->kind = ExprKind::Variable;
         return node;
     }
     if (first == '+') {

@@ -90,12 +90,13 @@ static_assert(kOpCount <= 256);
 static_assert(int{kSubtractStackAcc} == int{kAddStackAcc} + int{kModeCount} &&
               int{kPowerVarVar} == int{kAddStackAcc} + 5 * int{kModeCount} - 1);
 
-constexpr std::uint8_t BinaryOp(std::uint8_t kind, Mode mode) {
-    return static_cast<std::uint8_t>(kAddStackAcc + (kind - Add) * kModeCount + mode);
+constexpr std::uint8_t BinaryOp(ExprKind kind, Mode mode) {
+    const int offset = static_cast<int>(kind) - static_cast<int>(ExprKind::Add);
+    return static_cast<std::uint8_t>(kAddStackAcc + offset * kModeCount + mode);
 }
 
 bool ContainsVariable(const ExprNode& node) {
-    return node.kind == Variable || (node.left && ContainsVariable(*node.left)) ||
+    return node.kind == ExprKind::Variable || (node.left && ContainsVariable(*node.left)) ||
            (node.right && ContainsVariable(*node.right));
 }
 
@@ -110,10 +111,10 @@ public:
             return;
         }
         switch (node.kind) {
-            case Variable:
+            case ExprKind::Variable:
                 Push(node.negate ? kPushNegVar : kPushVar);
                 return;
-            case Function:
+            case ExprKind::Function:
                 EmitCall(node);
                 break;
             default:
@@ -135,7 +136,7 @@ private:
         if (!ContainsVariable(node)) {
             return Leaf::kConst;
         }
-        return node.kind == Variable && !node.negate ? Leaf::kVar : Leaf::kNone;
+        return node.kind == ExprKind::Variable && !node.negate ? Leaf::kVar : Leaf::kNone;
     }
 
     static double Fold(const ExprNode& node) { return CExpression::EvaluateNode(&node, 0.0); }

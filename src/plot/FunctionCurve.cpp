@@ -5,7 +5,7 @@
 
 #include "plot/GraphEnvironment.h"
 #include "plot/ScreenMath.h"
-#include "plot/TextLimits.h"
+#include "base/Text.h"
 #include "surface/DrawSurface.h"
 
 COrvImageFunction::COrvImageFunction(COLORREF c, std::string_view text)

@@ -20,7 +20,7 @@ public:
     int Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) override;
     int GetObjectSize() const override { return sizeof(*this); }
     bool IsSameAs(const COrvImageObject& other) const override;
-    int GetTypeId() const override { return TypeFunction; }
+    int GetTypeId() const override { return TypeId(PlotType::Function); }
     const char* GetTypeName() const override { return "一元单值函数"; }
 
     const std::string& Formula() const { return formula; }

@@ -2,7 +2,7 @@
 
 #include "expr/TextError.h"
 #include "plot/ColorText.h"
-#include "plot/TextLimits.h"
+#include "base/Text.h"
 
 namespace {
 constexpr std::size_t kFormulaFieldBytes = 258;

@@ -6,15 +6,20 @@
 class CGraphEnvironment;
 class CDrawSurface;
 
-// The per-kind constants: they choose the dialog that modifies an object and never change.
-enum PlotTypeId {
-    TypeFunction = 1,
-    TypeParam = 2,
-    TypeParam3D = 3,
-    TypePolar = 4,
-    TypeVector = 5,
-    TypeImportData = 6,
+// The kinds of plot object with their type ids, which choose the dialog that modifies an
+// object and never change.
+enum class PlotType : int {
+    Function = 1,
+    Param = 2,
+    Param3D = 3,
+    Polar = 4,
+    Vector = 5,
+    ImportData = 6,
 };
+
+constexpr int TypeId(PlotType type) {
+    return static_cast<int>(type);
+}
 
 class COrvImageObject {
 public:
@@ -25,9 +30,12 @@ public:
     virtual int GetObjectSize() const = 0;
     // True when `other` counts as the same curve, so that adding it again is refused.
     virtual bool IsSameAs(const COrvImageObject& other) const = 0;
+    // The kind's type id (TypeId of a PlotType).
     virtual int GetTypeId() const = 0;
     // The kind's name shown in the expression list.
     virtual const char* GetTypeName() const = 0;
+
+    PlotType Kind() const { return static_cast<PlotType>(GetTypeId()); }
 
 protected:
     COrvImageObject() = default;

@@ -206,7 +206,7 @@ void CMainFrame::OnDrawFunction() {
 void CMainFrame::OnDrawParam() {
     CParamFuncDlg dlg(this);
     dlg.caption = QString::fromUtf16(kParamPlaneCaption);
-    dlg.kind = 2;
+    dlg.kind = PlotType::Param;
     if (dlg.exec() == QDialog::Accepted) {
         StopGame();
     }
@@ -215,7 +215,7 @@ void CMainFrame::OnDrawParam() {
 void CMainFrame::OnDrawParam3D() {
     CParamFuncDlg dlg(this);
     dlg.caption = QString::fromUtf16(kParam3DCaption);
-    dlg.kind = 3;
+    dlg.kind = PlotType::Param3D;
     if (dlg.exec() == QDialog::Accepted) {
         StopGame();
         RequestFullRedraw();

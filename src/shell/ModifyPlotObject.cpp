@@ -14,7 +14,7 @@
 
 namespace {
 
-void ModifyParam(COrvImageObject* object, int kind, const char16_t* caption, QWidget* parent) {
+void ModifyParam(COrvImageObject* object, PlotType kind, const char16_t* caption, QWidget* parent) {
     CParamFuncDlg dlg(parent);
     dlg.caption = QString::fromUtf16(caption);
     dlg.kind = kind;
@@ -30,33 +30,33 @@ void ModifyPlotObject(COrvImageObject* object, QWidget* parent) {
     }
     // The dialog replaces the object and requests the redraw itself on OK; Cancel changes
     // nothing, so nothing follows the modal run.
-    switch (object->GetTypeId()) {
-        case TypeFunction: {
+    switch (object->Kind()) {
+        case PlotType::Function: {
             CAddFuncDlg dlg(parent);
             dlg.editedObject = static_cast<COrvImageFunction*>(object);
             dlg.exec();
             break;
         }
-        case TypeParam:
-            ModifyParam(object, TypeParam, kParamPlaneCaption, parent);
+        case PlotType::Param:
+            ModifyParam(object, PlotType::Param, kParamPlaneCaption, parent);
             break;
-        case TypeParam3D:
+        case PlotType::Param3D:
             // Modifying names it a space curve, unlike the command that draws a new one.
-            ModifyParam(object, TypeParam3D, kParamSpaceCaption, parent);
+            ModifyParam(object, PlotType::Param3D, kParamSpaceCaption, parent);
             break;
-        case TypePolar: {
+        case PlotType::Polar: {
             CPolarDlg dlg(parent);
             dlg.editedObject = static_cast<COrvImagePolar*>(object);
             dlg.exec();
             break;
         }
-        case TypeVector: {
+        case PlotType::Vector: {
             CFactorDlg dlg(parent);
             dlg.editedObject = static_cast<COrvImageVector*>(object);
             dlg.exec();
             break;
         }
-        case TypeImportData:
+        case PlotType::ImportData:
         default:
             // Imported data has no input dialog.
             break;

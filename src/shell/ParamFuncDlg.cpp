@@ -119,7 +119,7 @@ int CParamFuncDlg::exec() {
 
 void CParamFuncDlg::OnInitDialog() {
     setWindowTitle(caption);
-    const bool space = kind == TypeParam3D;
+    const bool space = kind == PlotType::Param3D;
     zLabel->setEnabled(space);
     zField->setEnabled(space);
     if (editedObject) {

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "plot/PlotObject.h"
+
 class COrvImageParam;
 class CCurveColor;
 class QLabel;
@@ -23,7 +25,7 @@ public:
 
     // Set by whoever opens the dialog, before exec().
     QString caption = QString::fromUtf16(kParamPlaneCaption);
-    int kind = 2;  // the type id of the curve to build: 2 plane, 3 space
+    PlotType kind = PlotType::Param;  // the curve to build: Param (plane) or Param3D (space)
     // The listed curve being modified (of the type `kind`), or null for a new curve. Not owned.
     COrvImageParam* editedObject = nullptr;
 

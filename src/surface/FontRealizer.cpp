@@ -6,21 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Text.h"
+
 namespace {
-
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Face names compare as GDI does: ASCII letters without regard to case, other bytes exactly.
-bool SameFace(std::string_view face, std::string_view name) {
-    return std::equal(face.begin(), face.end(), name.begin(), name.end(),
-                      [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
-}
 
 bool IsSongFace(std::string_view face) {
     for (std::string_view song : {"宋体", "新宋体", "SimSun", "NSimSun"}) {
-        if (SameFace(face, song)) {
+        if (EqualsIgnoreCase(face, song)) {
             return true;
         }
     }
@@ -48,7 +40,7 @@ QStringList FontFamiliesFor(std::string_view face) {
     }
     if (IsSongFace(face)) {
         families << kSongFaces;
-    } else if (SameFace(face, "Times New Roman")) {
+    } else if (EqualsIgnoreCase(face, "Times New Roman")) {
         families << kTimesFaces;
     }
     // Labels and vector names may be Chinese in any face; without these Qt would pick

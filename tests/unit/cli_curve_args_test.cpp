@@ -28,7 +28,7 @@ TEST(CurveArgsTest, OmittedTrailingFieldsTakeTheDialogsDefaults) {
     CGraphEnvironment env;
     AddObjectArg(env, {"param", "cos(t);sin(t)"});
     const auto& plane = static_cast<const COrvImageParam&>(Newest(env));
-    EXPECT_EQ(plane.GetTypeId(), TypeParam);
+    EXPECT_EQ(plane.Kind(), PlotType::Param);
     EXPECT_EQ(plane.TFrom(), -5);
     EXPECT_EQ(plane.TTo(), 5);
     EXPECT_EQ(plane.Color(), RGB(255, 0, 0));
@@ -39,7 +39,7 @@ TEST(CurveArgsTest, OmittedTrailingFieldsTakeTheDialogsDefaults) {
 
     AddObjectArg(env, {"param3d", "cos(t);sin(t);t/4;0;10;ff00"});
     const auto& helix = static_cast<const COrvImageParam3D&>(Newest(env));
-    EXPECT_EQ(helix.GetTypeId(), TypeParam3D);
+    EXPECT_EQ(helix.Kind(), PlotType::Param3D);
     EXPECT_EQ(helix.TextZ(), "t/4");
     EXPECT_EQ(helix.TTo(), 10);
     EXPECT_EQ(helix.Color(), RGB(0, 255, 0));

@@ -31,7 +31,7 @@ TEST(ConicTest, StandardFormsBecomeParametricFormulas) {
         EXPECT_EQ(conic->Color(), 0u);
         EXPECT_EQ(conic->TFrom(), -3.15);
         EXPECT_EQ(conic->TTo(), 3.15);
-        EXPECT_EQ(conic->GetTypeId(), TypeParam);
+        EXPECT_EQ(conic->Kind(), PlotType::Param);
     }
 }
 

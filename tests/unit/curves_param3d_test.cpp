@@ -89,7 +89,7 @@ TEST(Param3DObjectTest, ThreeFormulasMakeTheIdentity) {
 
 TEST(Param3DObjectTest, KindTextsAndListRow) {
     const auto helix = BuildParam(
-        TypeParam3D, {"cos(t)", "sin(t)", "t/4", kParamDefaultTFrom, kParamDefaultTTo, "ff00"});
+        PlotType::Param3D, {"cos(t)", "sin(t)", "t/4", kParamDefaultTFrom, kParamDefaultTTo, "ff00"});
     EXPECT_EQ(helix->GetTypeId(), 3);
     EXPECT_STREQ(helix->Label(), "3D Param Equation");
     EXPECT_EQ(helix->TFrom(), -5);

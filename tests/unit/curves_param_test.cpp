@@ -286,37 +286,37 @@ TEST(ParamObjectTest, KindTextsAndListRow) {
 
 TEST(ParamInputTest, FieldsAreReadAsTheDialogReadsThem) {
     const auto curve =
-        BuildParam(TypeParam, {"cos(t)", "sin(t)", "ignored(", "-2.5abc", "x", "ff0000"});
-    EXPECT_EQ(curve->GetTypeId(), TypeParam);
+        BuildParam(PlotType::Param, {"cos(t)", "sin(t)", "ignored(", "-2.5abc", "x", "ff0000"});
+    EXPECT_EQ(curve->Kind(), PlotType::Param);
     EXPECT_EQ(curve->TFrom(), -2.5);
     EXPECT_EQ(curve->TTo(), 0);  // text that is not a number is 0
     EXPECT_EQ(curve->Color(), RGB(0, 0, 255));
-    EXPECT_EQ(BuildParam(TypeParam, {"t", "t", "", "0", "1", "zz"})->Color(), 0u);
+    EXPECT_EQ(BuildParam(PlotType::Param, {"t", "t", "", "0", "1", "zz"})->Color(), 0u);
 
     // Formula fields hold 119 bytes.
     std::string longFormula = "t";
     while (longFormula.size() < 140) {
         longFormula += "+t";
     }
-    const auto cut = BuildParam(TypeParam, {longFormula, "t", "", "0", "1", "FF"});
+    const auto cut = BuildParam(PlotType::Param, {longFormula, "t", "", "0", "1", "FF"});
     EXPECT_EQ(cut->TextX(), longFormula.substr(0, 119));
 }
 
 TEST(ParamInputTest, FirstRefusedFormulaIsReportedInFieldOrder) {
     struct Case {
-        int kind;
+        PlotType kind;
         CParamFields fields;
         const char* message;
     } cases[] = {
-        {TypeParam,
+        {PlotType::Param,
          {"t", "", "", "-5.0", "5.0", "FF"},
          "解析式出错！C++异常 => 构造失败！可能是您输入的表达式有误！"},
-        {TypeParam, {"(t", "2t", "", "-5.0", "5.0", "FF"}, "解析式出错！C++异常 => 括号不匹配！"},
-        {TypeParam, {"t", "2t", "", "-5.0", "5.0", "FF"}, "解析式出错！C++异常 => 缺少运算符！"},
-        {TypeParam3D,
+        {PlotType::Param, {"(t", "2t", "", "-5.0", "5.0", "FF"}, "解析式出错！C++异常 => 括号不匹配！"},
+        {PlotType::Param, {"t", "2t", "", "-5.0", "5.0", "FF"}, "解析式出错！C++异常 => 缺少运算符！"},
+        {PlotType::Param3D,
          {"t", "t", "t+", "-5.0", "5.0", "FF"},
          "解析式出错！C++异常 => 表达式不完整！"},
-        {TypeParam3D,
+        {PlotType::Param3D,
          {"t", "t", "", "-5.0", "5.0", "FF"},
          "解析式出错！C++异常 => 构造失败！可能是您输入的表达式有误！"},
     };
@@ -329,7 +329,7 @@ TEST(ParamInputTest, FirstRefusedFormulaIsReportedInFieldOrder) {
         }
     }
     // The plane kind never reads the z field.
-    EXPECT_EQ(BuildParam(TypeParam, {"t", "t", "(", "0", "1", "FF"})->GetTypeId(), TypeParam);
+    EXPECT_EQ(BuildParam(PlotType::Param, {"t", "t", "(", "0", "1", "FF"})->Kind(), PlotType::Param);
 }
 
 }  // namespace

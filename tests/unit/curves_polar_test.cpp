@@ -98,7 +98,7 @@ TEST(PolarInputTest, FieldsAreReadAsTheDialogReadsThem) {
     EXPECT_EQ(rose->TFrom(), 0);
     EXPECT_EQ(rose->TTo(), 5);
     EXPECT_EQ(rose->Color(), RGB(255, 0, 0));
-    EXPECT_EQ(rose->GetTypeId(), TypePolar);
+    EXPECT_EQ(rose->Kind(), PlotType::Polar);
     const auto odd = BuildPolar({"1", "abc", "6.3xyz", "not hex"});
     EXPECT_EQ(odd->TFrom(), 0);
     EXPECT_EQ(odd->TTo(), 6.3);

@@ -189,7 +189,7 @@ TEST(ExprEvaluate, FormulasAgreeWithTheCLibrary) {
 
 TEST(ExprEvaluate, NodeWalkGuardsAgainstMalformedTrees) {
     auto bad = std::make_unique<ExprNode>();
-    bad->kind = 8;
+    bad->kind = static_cast<ExprKind>(8);
     try {
         CExpression::EvaluateNode(bad.get(), 1.0);
         ADD_FAILURE() << "an unknown kind must raise";
@@ -199,7 +199,7 @@ TEST(ExprEvaluate, NodeWalkGuardsAgainstMalformedTrees) {
 
     // The unknown node deep inside a valid one: the guard still fires.
     ExprNode sum;
-    sum.kind = Add;
+    sum.kind = ExprKind::Add;
     sum.left = std::make_unique<ExprNode>();  // the constant 0
     sum.right = std::move(bad);
     try {

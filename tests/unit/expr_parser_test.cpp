@@ -37,18 +37,18 @@ std::string TreeText(const ExprNode* node) {
     }
     std::string text = node->negate ? "-" : "";
     switch (node->kind) {
-        case Constant: {
+        case ExprKind::Constant: {
             char digits[32];
             text.append(digits, std::to_chars(digits, digits + sizeof digits, node->value).ptr);
             return text;
         }
-        case Variable:
+        case ExprKind::Variable:
             return text + "x";
-        case Function:
+        case ExprKind::Function:
             return text + "(" + FunctionName(node->func) + " " + TreeText(node->left.get()) + ")";
         default: {
             static const char* const kSymbols[] = {"", "+", "-", "*", "/", "^"};
-            return text + "(" + kSymbols[node->kind] + " " + TreeText(node->left.get()) + " " +
+            return text + "(" + kSymbols[static_cast<int>(node->kind)] + " " + TreeText(node->left.get()) + " " +
                    TreeText(node->right.get()) + ")";
         }
     }

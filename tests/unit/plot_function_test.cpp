@@ -4,7 +4,7 @@
 #include "PlotFixture.h"
 #include "expr/TextError.h"
 #include "plot/FunctionCurve.h"
-#include "plot/TextLimits.h"
+#include "base/Text.h"
 
 namespace {
 

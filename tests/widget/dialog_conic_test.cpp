@@ -95,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         const COrvImageParam* curve = OnlyParam();
         QVERIFY(curve);
-        QCOMPARE(curve->GetTypeId(), int(TypeParam));
+        QCOMPARE(curve->Kind(), PlotType::Param);
         QCOMPARE(QString::fromStdString(curve->TextX()), x);
         QCOMPARE(QString::fromStdString(curve->TextY()), y);
         QCOMPARE(curve->TFrom(), -3.15);

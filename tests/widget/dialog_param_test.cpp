@@ -55,9 +55,9 @@ QPushButton* ButtonWithText(QWidget* dialog, const QString& text) {
 }
 
 // Opens the dialog as a command does: caption and kind set before the run.
-void SetUp(CParamFuncDlg& dlg, int kind, COrvImageParam* edited = nullptr) {
+void SetUp(CParamFuncDlg& dlg, PlotType kind, COrvImageParam* edited = nullptr) {
     dlg.kind = kind;
-    dlg.caption = kind == TypeParam3D ? (edited ? kSpace : k3D) : kPlane;
+    dlg.caption = kind == PlotType::Param3D ? (edited ? kSpace : k3D) : kPlane;
     dlg.editedObject = edited;
     dlg.OnInitDialog();
 }
@@ -81,13 +81,13 @@ private Q_SLOTS:
     void cleanup() { CCurveColor::SetChooser({}); }
 
     void newCurveShowsTheDefaults_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<PlotType>("kind");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("plane") << int(TypeParam) << kPlane;
-        QTest::newRow("3D") << int(TypeParam3D) << k3D;
+        QTest::newRow("plane") << PlotType::Param << kPlane;
+        QTest::newRow("3D") << PlotType::Param3D << k3D;
     }
     void newCurveShowsTheDefaults() {
-        QFETCH(int, kind);
+        QFETCH(PlotType, kind);
         QFETCH(QString, caption);
         CParamFuncDlg dlg;
         // Leftovers from an earlier fill must not survive the initialisation.
@@ -102,14 +102,14 @@ private Q_SLOTS:
         QCOMPARE(dlg.XField()->text(), QString());
         QCOMPARE(dlg.YField()->text(), QString());
         QCOMPARE(dlg.ZField()->text(), QString());
-        const bool space = kind == TypeParam3D;
+        const bool space = kind == PlotType::Param3D;
         QCOMPARE(dlg.ZField()->isEnabled(), space);
         QCOMPARE(dlg.ZLabel()->isEnabled(), space);
         QCOMPARE(dlg.ZLabel()->text(), QStringLiteral("Z ="));
     }
 
     void okAddsTheCurve_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<PlotType>("kind");
         QTest::addColumn<QStringList>("formulas");  // x, y, z
         QTest::addColumn<QStringList>("range");     // as typed
         QTest::addColumn<QString>("colorText");
@@ -117,26 +117,26 @@ private Q_SLOTS:
         QTest::addColumn<double>("tTo");
         QTest::addColumn<uint>("color");
         QTest::newRow("circle, defaults")
-            << int(TypeParam) << QStringList{"cos(t)", "sin(t)", ""} << QStringList{"-5.0", "5.0"}
+            << PlotType::Param << QStringList{"cos(t)", "sin(t)", ""} << QStringList{"-5.0", "5.0"}
             << "FF" << -5.0 << 5.0 << 0x0000FFu;
         QTest::newRow("range typed backwards is kept")
-            << int(TypeParam) << QStringList{"t", "t*t", ""} << QStringList{"5", "-5"} << "ff00"
+            << PlotType::Param << QStringList{"t", "t*t", ""} << QStringList{"5", "-5"} << "ff00"
             << 5.0 << -5.0 << 0x00FF00u;
         QTest::newRow("texts that are no numbers are 0, no hex digit is black")
-            << int(TypeParam) << QStringList{"t", "1/t", ""} << QStringList{"abc", "2.5xyz"} << "zz"
+            << PlotType::Param << QStringList{"t", "1/t", ""} << QStringList{"abc", "2.5xyz"} << "zz"
             << 0.0 << 2.5 << 0u;
         QTest::newRow("exponents and blanks as atof reads them")
-            << int(TypeParam) << QStringList{"t", "t", ""} << QStringList{"  -1e3", "1E-2"}
+            << PlotType::Param << QStringList{"t", "t", ""} << QStringList{"  -1e3", "1E-2"}
             << "0x1a2b3c" << -1000.0 << 0.01 << 0x1A2B3Cu;
-        QTest::newRow("helix") << int(TypeParam3D) << QStringList{"cos(t)", "sin(t)", "t/4"}
+        QTest::newRow("helix") << PlotType::Param3D << QStringList{"cos(t)", "sin(t)", "t/4"}
                                << QStringList{"-5.0", "5.0"} << "ff0000" << -5.0 << 5.0
                                << 0xFF0000u;
         QTest::newRow("huge range")
-            << int(TypeParam3D) << QStringList{"t", "0", "0"} << QStringList{"-1e308", "1e309"}
+            << PlotType::Param3D << QStringList{"t", "0", "0"} << QStringList{"-1e308", "1e309"}
             << "FF" << -1e308 << std::numeric_limits<double>::infinity() << 0x0000FFu;
     }
     void okAddsTheCurve() {
-        QFETCH(int, kind);
+        QFETCH(PlotType, kind);
         QFETCH(QStringList, formulas);
         QFETCH(QStringList, range);
         QFETCH(QString, colorText);
@@ -155,10 +155,10 @@ private Q_SLOTS:
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         const COrvImageParam* curve = OnlyParam();
         QVERIFY(curve);
-        QCOMPARE(curve->GetTypeId(), kind);
+        QCOMPARE(curve->Kind(), kind);
         QCOMPARE(QString::fromStdString(curve->TextX()), formulas[0]);
         QCOMPARE(QString::fromStdString(curve->TextY()), formulas[1]);
-        if (kind == TypeParam3D) {
+        if (kind == PlotType::Param3D) {
             const auto* space = dynamic_cast<const COrvImageParam3D*>(curve);
             QVERIFY(space);
             QCOMPARE(QString::fromStdString(space->TextZ()), formulas[2]);
@@ -171,33 +171,33 @@ private Q_SLOTS:
 
     void planeDialogIgnoresTheZField() {
         CParamFuncDlg dlg;
-        SetUp(dlg, TypeParam);
+        SetUp(dlg, PlotType::Param);
         Fill(dlg, "t", "t", "sin(");
         dlg.OnOK();
         QVERIFY(fixture.messages.isEmpty());
         QVERIFY(OnlyParam());
-        QCOMPARE(OnlyParam()->GetTypeId(), int(TypeParam));
+        QCOMPARE(OnlyParam()->Kind(), PlotType::Param);
     }
 
     void refusedFormulaKeepsTheDialogOpen_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<PlotType>("kind");
         QTest::addColumn<QStringList>("formulas");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty Y") << int(TypeParam) << QStringList{"t", "", ""}
+        QTest::newRow("empty Y") << PlotType::Param << QStringList{"t", "", ""}
                                  << kFormulaError + expr_error::kConstructionFailed;
-        QTest::newRow("empty Z in 3D") << int(TypeParam3D) << QStringList{"t", "t", ""}
+        QTest::newRow("empty Z in 3D") << PlotType::Param3D << QStringList{"t", "t", ""}
                                        << kFormulaError + expr_error::kConstructionFailed;
-        QTest::newRow("X is reported before Y") << int(TypeParam) << QStringList{"sin(t", "", ""}
+        QTest::newRow("X is reported before Y") << PlotType::Param << QStringList{"sin(t", "", ""}
                                                 << kFormulaError + expr_error::kBracketsUnbalanced;
-        QTest::newRow("Y before Z") << int(TypeParam3D) << QStringList{"t", "(t", "t+"}
+        QTest::newRow("Y before Z") << PlotType::Param3D << QStringList{"t", "(t", "t+"}
                                     << kFormulaError + expr_error::kBracketsUnbalanced;
         QTest::newRow("implicit product")
-            << int(TypeParam) << QStringList{"2t", "t", ""} << kFormulaError;
-        QTest::newRow("Chinese") << int(TypeParam3D) << QStringList{"正弦(t)", "t", "t"}
+            << PlotType::Param << QStringList{"2t", "t", ""} << kFormulaError;
+        QTest::newRow("Chinese") << PlotType::Param3D << QStringList{"正弦(t)", "t", "t"}
                                  << kFormulaError;
     }
     void refusedFormulaKeepsTheDialogOpen() {
-        QFETCH(int, kind);
+        QFETCH(PlotType, kind);
         QFETCH(QStringList, formulas);
         QFETCH(QString, message);
         CParamFuncDlg dlg;
@@ -214,14 +214,14 @@ private Q_SLOTS:
     }
 
     void modifyPrefillsFromTheCurve_data() {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("plane") << int(TypeParam);
-        QTest::newRow("space") << int(TypeParam3D);
+        QTest::addColumn<PlotType>("kind");
+        QTest::newRow("plane") << PlotType::Param;
+        QTest::newRow("space") << PlotType::Param3D;
     }
     void modifyPrefillsFromTheCurve() {
-        QFETCH(int, kind);
+        QFETCH(PlotType, kind);
         COrvImageParam* edited =
-            kind == TypeParam3D ? ListParam3D("cos(t)", "sin(t)", "t/4", -1.5, 2.25, RGB(0, 255, 0))
+            kind == PlotType::Param3D ? ListParam3D("cos(t)", "sin(t)", "t/4", -1.5, 2.25, RGB(0, 255, 0))
                                 : ListParam("cos(t)", "sin(t)", -1.5, 2.25, RGB(0, 255, 0));
         CParamFuncDlg dlg;
         SetUp(dlg, kind, edited);
@@ -230,22 +230,22 @@ private Q_SLOTS:
         QCOMPARE(dlg.ColorControls()->Field()->text(), QStringLiteral("FF00"));
         QCOMPARE(dlg.XField()->text(), QStringLiteral("cos(t)"));
         QCOMPARE(dlg.YField()->text(), QStringLiteral("sin(t)"));
-        QCOMPARE(dlg.ZField()->text(), kind == TypeParam3D ? QStringLiteral("t/4") : QString());
-        QCOMPARE(dlg.ZField()->isEnabled(), kind == TypeParam3D);
+        QCOMPARE(dlg.ZField()->text(), kind == PlotType::Param3D ? QStringLiteral("t/4") : QString());
+        QCOMPARE(dlg.ZField()->isEnabled(), kind == PlotType::Param3D);
     }
 
     void modifyReplacesTheCurve_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<PlotType>("kind");
         QTest::addColumn<QString>("newY");
-        QTest::newRow("plane, new range only") << int(TypeParam) << "sin(t)";
-        QTest::newRow("plane, new formula") << int(TypeParam) << "t^2";
-        QTest::newRow("space, new range only") << int(TypeParam3D) << "sin(t)";
+        QTest::newRow("plane, new range only") << PlotType::Param << "sin(t)";
+        QTest::newRow("plane, new formula") << PlotType::Param << "t^2";
+        QTest::newRow("space, new range only") << PlotType::Param3D << "sin(t)";
     }
     void modifyReplacesTheCurve() {
-        QFETCH(int, kind);
+        QFETCH(PlotType, kind);
         QFETCH(QString, newY);
         ListParam("t", "t");
-        COrvImageParam* edited = kind == TypeParam3D
+        COrvImageParam* edited = kind == PlotType::Param3D
                                      ? ListParam3D("cos(t)", "sin(t)", "t", 0, 1, RGB(0, 0, 255))
                                      : ListParam("cos(t)", "sin(t)", 0, 1, RGB(0, 0, 255));
         CParamFuncDlg dlg;
@@ -260,7 +260,7 @@ private Q_SLOTS:
         const auto* replacement =
             dynamic_cast<const COrvImageParam*>(theEnvironment.Objects().front().get());
         QVERIFY(replacement);
-        QCOMPARE(replacement->GetTypeId(), kind);
+        QCOMPARE(replacement->Kind(), kind);
         QCOMPARE(QString::fromStdString(replacement->TextY()), newY);
         QCOMPARE(replacement->TFrom(), 0.0);
         QCOMPARE(replacement->TTo(), 6.3);
@@ -271,7 +271,7 @@ private Q_SLOTS:
     void modifyWithARefusedFormulaKeepsTheOldCurve() {
         COrvImageParam* edited = ListParam3D("t", "t", "t");
         CParamFuncDlg dlg;
-        SetUp(dlg, TypeParam3D, edited);
+        SetUp(dlg, PlotType::Param3D, edited);
         dlg.ZField()->clear();
         dlg.OnOK();
 
@@ -285,7 +285,7 @@ private Q_SLOTS:
     void sameFormulasAddNothing() {
         ListParam("t", "t*t", -1, 1, RGB(0, 0, 0));
         CParamFuncDlg dlg;
-        SetUp(dlg, TypeParam);
+        SetUp(dlg, PlotType::Param);
         // Letter case does not count, nor do range and colour.
         Fill(dlg, "T", "T*T");
         dlg.TToField()->setText("9");
@@ -301,18 +301,18 @@ private Q_SLOTS:
     void aSpaceCurveIsNotThePlaneCurveOfItsFormulas() {
         ListParam("t", "t*t");
         CParamFuncDlg dlg;
-        SetUp(dlg, TypeParam3D);
+        SetUp(dlg, PlotType::Param3D);
         Fill(dlg, "t", "t*t", "0");
         dlg.OnOK();
         QCOMPARE(theEnvironment.Objects().size(), std::size_t(2));
-        QCOMPARE(theEnvironment.Objects().front()->GetTypeId(), int(TypeParam3D));
+        QCOMPARE(theEnvironment.Objects().front()->Kind(), PlotType::Param3D);
     }
 
     void modifyIntoAnotherListedCurveLeavesOnlyThatOne() {
         ListParam("t", "t");
         COrvImageParam* edited = ListParam("t", "2*t");
         CParamFuncDlg dlg;
-        SetUp(dlg, TypeParam, edited);
+        SetUp(dlg, PlotType::Param, edited);
         dlg.YField()->setText("t");
         dlg.OnOK();
 
@@ -324,7 +324,7 @@ private Q_SLOTS:
 
     void chosenColourGoesIntoTheCurve() {
         CParamFuncDlg dlg;
-        SetUp(dlg, TypeParam);
+        SetUp(dlg, PlotType::Param);
         CCurveColor::SetChooser([](QWidget*) { return std::optional<QColor>(QColor(0, 0, 255)); });
         QTest::mouseClick(ButtonWithText(&dlg, "选择颜色..."), Qt::LeftButton);
         QCOMPARE(dlg.ColorControls()->Field()->text(), QStringLiteral("ff0000"));
@@ -357,7 +357,7 @@ private Q_SLOTS:
         QFETCH(double, storedFrom);
         QFETCH(bool, refused);
         CParamFuncDlg dlg;
-        SetUp(dlg, TypeParam3D);
+        SetUp(dlg, PlotType::Param3D);
         // More than OK reads is cut, between whole characters, before it is used.
         Fill(dlg, x, "t", "t");
         dlg.TFromField()->setText(tFrom);
@@ -379,7 +379,7 @@ private Q_SLOTS:
 
     void fieldsTakeNoMoreThanIsRead() {
         CParamFuncDlg dlg;
-        SetUp(dlg, TypeParam3D);
+        SetUp(dlg, PlotType::Param3D);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         for (QLineEdit* formula : {dlg.XField(), dlg.YField(), dlg.ZField()}) {
@@ -399,7 +399,7 @@ private Q_SLOTS:
         // reads, as for any typed text.
         COrvImageParam* edited = ListParam("t", "t", -1e300, 1e300);
         CParamFuncDlg dlg;
-        SetUp(dlg, TypeParam, edited);
+        SetUp(dlg, PlotType::Param, edited);
         QCOMPARE(dlg.TToField()->text().size(), 62);
         QVERIFY(dlg.TToField()->text().startsWith("1000000000000000052504760255"));
         dlg.OnOK();
@@ -422,39 +422,39 @@ private Q_SLOTS:
     void init() { fixture.Reset(); }
 
     void eachKindOpensItsDialog_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<PlotType>("kind");
         QTest::addColumn<QString>("dialogClass");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("firstFormula");
         QTest::newRow("plane parametric")
-            << int(TypeParam) << "CParamFuncDlg" << kPlane << "cos(t)";
+            << PlotType::Param << "CParamFuncDlg" << kPlane << "cos(t)";
         QTest::newRow("space parametric")
-            << int(TypeParam3D) << "CParamFuncDlg" << kSpace << "cos(t)";
-        QTest::newRow("polar") << int(TypePolar) << "CPolarDlg"
+            << PlotType::Param3D << "CParamFuncDlg" << kSpace << "cos(t)";
+        QTest::newRow("polar") << PlotType::Polar << "CPolarDlg"
                                << QStringLiteral("平面曲线 => 极坐标方程") << "2*x";
-        QTest::newRow("vector") << int(TypeVector) << "CFactorDlg" << QStringLiteral("绘制平面向量")
+        QTest::newRow("vector") << PlotType::Vector << "CFactorDlg" << QStringLiteral("绘制平面向量")
                                 << "v";
         QTest::newRow("imported data")
-            << int(TypeImportData) << QString() << QString() << QString();
+            << PlotType::ImportData << QString() << QString() << QString();
     }
     void eachKindOpensItsDialog() {
-        QFETCH(int, kind);
+        QFETCH(PlotType, kind);
         QFETCH(QString, dialogClass);
         QFETCH(QString, caption);
         QFETCH(QString, firstFormula);
         COrvImageObject* object = nullptr;
         switch (kind) {
-            case TypeParam:
+            case PlotType::Param:
                 object = ListParam("cos(t)", "sin(t)");
                 break;
-            case TypeParam3D:
+            case PlotType::Param3D:
                 object = ListParam3D("cos(t)", "sin(t)", "t");
                 break;
-            case TypePolar:
+            case PlotType::Polar:
                 object = theEnvironment.AddObject(
                     std::make_unique<COrvImagePolar>(RGB(255, 0, 0), "2*x", 0, 5));
                 break;
-            case TypeVector:
+            case PlotType::Vector:
                 object = theEnvironment.AddObject(std::make_unique<COrvImageVector>(
                     "v", WorldPoint{0, 0, 0}, WorldPoint{1, 1, 0}));
                 break;
@@ -469,7 +469,7 @@ private Q_SLOTS:
         QString shownCaption;
         QString shownFormula;
         const COrvImageObject* shownObject = nullptr;
-        int shownKind = 0;
+        PlotType shownKind{};
         const int dialogs =
             WithModalDialogs([&] { ModifyPlotObject(object); },
                              [&](QDialog* modal) {

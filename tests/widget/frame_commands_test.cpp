@@ -219,7 +219,7 @@ private Q_SLOTS:
                                                  auto* dlg = qobject_cast<CParamFuncDlg*>(dialog);
                                                  QVERIFY(dlg != nullptr);
                                                  QCOMPARE(dlg->windowTitle(), caption);
-                                                 QCOMPARE(dlg->kind, kind);
+                                                 QCOMPARE(TypeId(dlg->kind), kind);
                                                  QVERIFY(dlg->editedObject == nullptr);
                                                  QCOMPARE(dlg->ZField()->isEnabled(), kind == 3);
                                                  dlg->reject();

@@ -1,4 +1,4 @@
-#include "plot/TextLimits.h"
+#include "base/Text.h"
 
 #include <algorithm>
 
@@ -15,8 +15,6 @@ std::string CutUtf8(std::string_view text, std::size_t maxBytes) {
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [&](char x, char y) { return lower(x) == lower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
