@@ -28,7 +28,7 @@ void BM_FullRenderTenFunctions(benchmark::State& state) {
     CPainterSurface surface(painter);
     const ScreenRect rect{0, 0, width, height};
     for (auto _ : state) {
-        env.dirty = true;  // every iteration renders in full
+        env.MarkDirty();  // every iteration renders in full
         env.SetPaintRect(rect);
         env.Prepare(nullptr, &surface, rect, -5, 5, 3, -3, 0, 4);
         env.Render();

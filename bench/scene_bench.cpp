@@ -70,7 +70,7 @@ void BM_FullRenderReferenceScene(benchmark::State& state) {
     CPainterSurface surface(painter);
     const ScreenRect rect{0, 0, kWidth, kHeight};
     for (auto _ : state) {
-        env.dirty = true;  // every iteration renders in full
+        env.MarkDirty();  // every iteration renders in full
         env.SetPaintRect(rect);
         env.Prepare(nullptr, &surface, rect, -5, 5, 3, -3, 0, 4);
         env.Render();

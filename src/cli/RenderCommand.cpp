@@ -6,7 +6,7 @@
 
 #include "cli/UsageError.h"
 #include "curves/ObjectRow.h"
-#include "export/PictureWriter.h"
+#include "export/SaveImage.h"
 #include "expr/TextError.h"
 #include "plot/GraphEnvironment.h"
 #include "surface/PainterSurface.h"
@@ -57,11 +57,7 @@ int RunRender(const CRenderRequest& r, std::ostream& out, std::ostream& err) {
     RenderPicture(env, r);
     env.SetLabelObserver(nullptr);
 
-    const CWriteResult written =
-        IsVectorFormat(format)
-            ? CPictureWriter::WriteScene(path, r.width, r.height,
-                                         [&env](CDrawSurface& dc) { env.DrawScene(dc); })
-            : CPictureWriter::WriteImage(env.CachedPicture(), path);
+    const CWriteResult written = SaveImage(env, path);
 
     if (r.list) {
         for (const auto& object : env.Objects()) {

@@ -9,11 +9,9 @@
 
 namespace {
 
-constexpr std::size_t kCoefficientFieldBytes = 126;
-
 double Coefficient(std::string_view field) {
     try {
-        return CExpression(CutUtf8(field, kCoefficientFieldBytes)).Evaluate(0);
+        return CExpression(CutUtf8(field, kConicFieldBytes)).Evaluate(0);
     } catch (const CTextError& e) {
         throw CTextError(FormulaErrorMessage(e.Text()));
     }

@@ -14,6 +14,9 @@ struct CConicFields {
     std::string_view c;  // constant term
 };
 
+// What each coefficient field takes, in UTF-8 bytes: what is read of it.
+inline constexpr int kConicFieldBytes = 126;
+
 // The range that carries the whole conic: a little more than -pi ... pi.
 inline constexpr double kConicTFrom = -3.15;
 inline constexpr double kConicTTo = 3.15;

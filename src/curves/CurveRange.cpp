@@ -20,14 +20,14 @@ class CRangeDrawing {
 public:
     CRangeDrawing(COrvImageObject* object, const CPlaneCurve& curve, COLORREF color,
                   CGraphEnvironment& env, CDrawSurface& dc, bool highlight)
-        : object_(object),
-          curve_(curve),
-          color_(color),
-          env_(env),
-          dc_(dc),
-          highlight_(highlight),
-          left_(static_cast<long long>(env.clientRect.left) - kJumpPixels),
-          right_(static_cast<long long>(env.clientRect.right) + kJumpPixels) {}
+        : object(object),
+          curve(curve),
+          color(color),
+          env(env),
+          dc(dc),
+          highlight(highlight),
+          left(static_cast<long long>(env.ClientRect().left) - kJumpPixels),
+          right(static_cast<long long>(env.ClientRect().right) + kJumpPixels) {}
 
     // Draws [a, b] with at most `budget` samples (at least eight) and returns those taken.
     long long Draw(double a, double b, int depth, long long budget) {
@@ -37,9 +37,9 @@ public:
         ScreenPoint s[kSamplesPerCall];
         for (int i = 0; i < kSamplesPerCall; ++i) {
             t[i] = a + i * step;
-            w[i].x = curve_.GetX(t[i]);
-            w[i].y = curve_.GetY(t[i]);
-            env_.WorldToScreen(s[i], w[i], false);
+            w[i].x = curve.GetX(t[i]);
+            w[i].y = curve.GetY(t[i]);
+            env.WorldToScreen(s[i], w[i], false);
         }
         int splits[kSamplesPerCall];
         int splitCount = 0;
@@ -73,29 +73,30 @@ private:
     // Neighbours far apart with one of them within the height of the picture, unless both lie
     // beyond the same side edge, where the line between them cannot be seen either.
     bool NeedsRefinement(ScreenPoint p, ScreenPoint q) const {
-        if (!IsJump(p, q) || !(env_.IsInVerticalRange(p) || env_.IsInVerticalRange(q))) {
+        if (!IsJump(p, q) || !(env.IsInVerticalRange(p) || env.IsInVerticalRange(q))) {
             return false;
         }
-        const bool leftOf = p.x < left_ && q.x < left_;
-        const bool rightOf = p.x > right_ && q.x > right_;
+        const bool leftOf = p.x < left && q.x < left;
+        const bool rightOf = p.x > right && q.x > right;
         return !leftOf && !rightOf;
     }
 
     // The samples [from, to) as one run, when it has two or more.
-    void DrawRun(ScreenPoint* s, WorldPoint* w, int from, int to) {
+    void DrawRun(const ScreenPoint* s, const WorldPoint* w, int from, int to) {
         if (to - from >= 2) {
-            env_.DrawSamples(object_, dc_, s + from, w + from, color_, highlight_, to - from);
+            const auto n = static_cast<std::size_t>(to - from);
+            env.DrawSamples(object, dc, {s + from, n}, {w + from, n}, color, highlight);
         }
     }
 
-    COrvImageObject* object_;
-    const CPlaneCurve& curve_;
-    COLORREF color_;
-    CGraphEnvironment& env_;
-    CDrawSurface& dc_;
-    bool highlight_;
-    long long left_;   // refinement is of no use left of this
-    long long right_;  // or right of this
+    COrvImageObject* object;
+    const CPlaneCurve& curve;
+    COLORREF color;
+    CGraphEnvironment& env;
+    CDrawSurface& dc;
+    bool highlight;
+    long long left;   // refinement is of no use left of this
+    long long right;  // or right of this
 };
 
 }  // namespace

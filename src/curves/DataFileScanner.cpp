@@ -58,63 +58,63 @@ bool ConvertOutOfRange(std::string_view number, double& value) {
 }  // namespace
 
 CDataFileScanner::~CDataFileScanner() {
-    if (fd_ >= 0) {
-        close(fd_);
+    if (fd >= 0) {
+        close(fd);
     }
 }
 
 bool CDataFileScanner::Open(const std::string& path) {
-    fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return false;
     }
     struct stat info {};
-    if (fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         return false;
     }
     std::size_t size = kBlockSize;
     if (S_ISREG(info.st_mode)) {
-        fileSize_ = info.st_size;
+        fileSize = info.st_size;
         // A small file needs little more than its size (some files report no size at all).
         constexpr long long kSmallest = 1 << 16;
         const long long wanted = std::max<long long>(info.st_size + 1, kSmallest);
         size = static_cast<std::size_t>(std::min<long long>(wanted, kBlockSize));
     }
-    buffer_.resize(size);
+    buffer.resize(size);
     return true;
 }
 
 bool CDataFileScanner::ReadMore() {
-    if (atEnd_) {
+    if (atEnd) {
         return false;
     }
-    std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
-    end_ -= pos_;
-    pos_ = 0;
-    if (end_ == buffer_.size()) {
+    std::memmove(buffer.data(), buffer.data() + pos, end - pos);
+    end -= pos;
+    pos = 0;
+    if (end == buffer.size()) {
         return false;  // a single number fills the whole buffer
     }
     while (true) {
-        const ssize_t got = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        const ssize_t got = read(fd, buffer.data() + end, buffer.size() - end);
         if (got > 0) {
-            end_ += static_cast<std::size_t>(got);
+            end += static_cast<std::size_t>(got);
             return true;
         }
         if (got < 0 && errno == EINTR) {
             continue;
         }
-        atEnd_ = true;
-        failed_ = got < 0;
+        atEnd = true;
+        failed = got < 0;
         return false;
     }
 }
 
 bool CDataFileScanner::SkipWhiteSpace() {
     while (true) {
-        while (pos_ < end_ && IsSpace(buffer_[pos_])) {
-            ++pos_;
+        while (pos < end && IsSpace(buffer[pos])) {
+            ++pos;
         }
-        if (pos_ < end_) {
+        if (pos < end) {
             return true;
         }
         if (!ReadMore()) {
@@ -124,39 +124,39 @@ bool CDataFileScanner::SkipWhiteSpace() {
 }
 
 bool CDataFileScanner::ReachesEnd(const char* from) const {
-    const char* last = buffer_.data() + end_;
+    const char* last = buffer.data() + end;
     while (from < last && IsNumberChar(*from)) {
         ++from;
     }
-    return from == last && !atEnd_;
+    return from == last && !atEnd;
 }
 
 bool CDataFileScanner::ExtractInt(int& value) {
-    while (fd_ >= 0 && SkipWhiteSpace()) {
-        const char* first = buffer_.data() + pos_;
-        const char* last = buffer_.data() + end_;
+    while (fd >= 0 && SkipWhiteSpace()) {
+        const char* first = buffer.data() + pos;
+        const char* last = buffer.data() + end;
         if (ReachesEnd(first)) {
-            if (!ReadMore() && !atEnd_) {
+            if (!ReadMore() && !atEnd) {
                 return false;  // longer than any number needs to be
             }
             continue;  // the number may go on in what comes next
         }
         const char* digits = AfterSign(first, last, false);
-        if (digits == nullptr || failed_) {
+        if (digits == nullptr || failed) {
             return false;
         }
         const char* from = *first == '+' ? digits : first;
         const auto result = std::from_chars(from, last, value);
-        pos_ = static_cast<std::size_t>(result.ptr - buffer_.data());
+        pos = static_cast<std::size_t>(result.ptr - buffer.data());
         return result.ec == std::errc();
     }
     return false;
 }
 
 bool CDataFileScanner::ExtractDouble(double& value) {
-    while (fd_ >= 0 && SkipWhiteSpace()) {
-        const char* first = buffer_.data() + pos_;
-        const char* last = buffer_.data() + end_;
+    while (fd >= 0 && SkipWhiteSpace()) {
+        const char* first = buffer.data() + pos;
+        const char* last = buffer.data() + end;
         const char* digits = AfterSign(first, last, true);
         const char* from = (digits != nullptr && *first == '+') ? digits : first;
         const auto result = digits != nullptr
@@ -164,12 +164,12 @@ bool CDataFileScanner::ExtractDouble(double& value) {
                                 : std::from_chars_result{first, std::errc::invalid_argument};
         // A number that runs up to the end of what has been read may go on in what comes next.
         if (ReachesEnd(result.ec == std::errc::invalid_argument ? first : result.ptr)) {
-            if (!ReadMore() && !atEnd_) {
+            if (!ReadMore() && !atEnd) {
                 return false;  // longer than any number needs to be
             }
             continue;
         }
-        if (result.ec == std::errc::invalid_argument || failed_) {
+        if (result.ec == std::errc::invalid_argument || failed) {
             return false;
         }
         // from_chars stops before an "e" without exponent digits; the streams take it and fail.
@@ -177,7 +177,7 @@ bool CDataFileScanner::ExtractDouble(double& value) {
             std::none_of(from, result.ptr, IsExponentMark)) {
             return false;
         }
-        pos_ = static_cast<std::size_t>(result.ptr - buffer_.data());
+        pos = static_cast<std::size_t>(result.ptr - buffer.data());
         if (result.ec == std::errc::result_out_of_range) {
             return ConvertOutOfRange(std::string_view(from, result.ptr - from), value);
         }

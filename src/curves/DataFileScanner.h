@@ -28,7 +28,7 @@ public:
     bool ExtractDouble(double& value);
 
     // The size of a regular file in bytes, or -1 when it is not known.
-    long long FileSize() const { return fileSize_; }
+    long long FileSize() const { return fileSize; }
 
 private:
     // Skips white space; false at the end of the file.
@@ -40,11 +40,11 @@ private:
     // nothing more could be read.
     bool ReadMore();
 
-    int fd_ = -1;
-    long long fileSize_ = -1;
-    std::vector<char> buffer_;
-    std::size_t pos_ = 0;
-    std::size_t end_ = 0;
-    bool atEnd_ = false;
-    bool failed_ = false;  // a read error: nothing after it counts
+    int fd = -1;
+    long long fileSize = -1;
+    std::vector<char> buffer;
+    std::size_t pos = 0;
+    std::size_t end = 0;
+    bool atEnd = false;
+    bool failed = false;  // a read error: nothing after it counts
 };

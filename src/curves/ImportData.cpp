@@ -36,7 +36,7 @@ int COrvImageImportData::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool hig
         world[i] = WorldPoint{data.Points()[i].x, data.Points()[i].y, 0.0};
         env.WorldToScreen(screen[i], world[i], false);
     }
-    env.DrawSamples(this, dc, screen.data(), world.data(), color, highlight, n);
+    env.DrawSamples(this, dc, screen, world, color, highlight);
     return 0;
 }
 

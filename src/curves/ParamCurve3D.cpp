@@ -20,7 +20,7 @@ bool COrvImageParam3D::IsSameAs(const COrvImageObject& other) const {
 int COrvImageParam3D::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) {
     // No subdivision: the detail is the sample count alone. The environment keeps the count
     // within what can be shown.
-    const int n = env.sampleCount;
+    const int n = env.SampleCount();
     if (n < 1) {
         return 0;
     }
@@ -34,6 +34,6 @@ int COrvImageParam3D::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highli
         world[i] = WorldPoint{GetX(t), GetY(t), GetZ(t)};
         env.WorldToScreen(screen[i], world[i], true);
     }
-    env.DrawSamples(this, dc, screen.data(), world.data(), color, highlight, n);
+    env.DrawSamples(this, dc, screen, world, color, highlight);
     return 0;
 }

@@ -7,20 +7,15 @@
 #include "plot/NumberText.h"
 #include "base/Text.h"
 
-namespace {
-constexpr std::size_t kFormulaFieldBytes = 119;
-constexpr std::size_t kRangeFieldBytes = 62;
-}  // namespace
-
 std::unique_ptr<COrvImageParam> BuildParam(PlotType kind, const CParamFields& fields) {
-    const std::string x = CutUtf8(fields.x, kFormulaFieldBytes);
-    const std::string y = CutUtf8(fields.y, kFormulaFieldBytes);
-    const double tFrom = ReadDouble(CutUtf8(fields.tFrom, kRangeFieldBytes));
-    const double tTo = ReadDouble(CutUtf8(fields.tTo, kRangeFieldBytes));
+    const std::string x = CutUtf8(fields.x, kParamFormulaFieldBytes);
+    const std::string y = CutUtf8(fields.y, kParamFormulaFieldBytes);
+    const double tFrom = ReadDouble(CutUtf8(fields.tFrom, kParamRangeFieldBytes));
+    const double tTo = ReadDouble(CutUtf8(fields.tTo, kParamRangeFieldBytes));
     const COLORREF color = ParseColorText(fields.color);
     try {
         if (kind == PlotType::Param3D) {
-            const std::string z = CutUtf8(fields.z, kFormulaFieldBytes);
+            const std::string z = CutUtf8(fields.z, kParamFormulaFieldBytes);
             return std::make_unique<COrvImageParam3D>(color, x, y, z, tFrom, tTo);
         }
         return std::make_unique<COrvImageParam>(color, x, y, tFrom, tTo);

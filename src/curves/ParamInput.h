@@ -16,6 +16,10 @@ struct CParamFields {
     std::string_view color;
 };
 
+// What the dialog's fields take, in UTF-8 bytes: what is read of each.
+inline constexpr int kParamFormulaFieldBytes = 119;
+inline constexpr int kParamRangeFieldBytes = 62;
+
 // What a new dialog shows: the range -5.0 ... 5.0 and the colour "FF" (red).
 inline constexpr const char* kParamDefaultTFrom = "-5.0";
 inline constexpr const char* kParamDefaultTTo = "5.0";

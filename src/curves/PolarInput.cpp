@@ -6,15 +6,10 @@
 #include "plot/NumberText.h"
 #include "base/Text.h"
 
-namespace {
-constexpr std::size_t kFormulaFieldBytes = 255;
-constexpr std::size_t kRangeFieldBytes = 62;
-}  // namespace
-
 std::unique_ptr<COrvImagePolar> BuildPolar(const CPolarFields& fields) {
-    const std::string formula = CutUtf8(fields.formula, kFormulaFieldBytes);
-    const double tFrom = ReadDouble(CutUtf8(fields.tFrom, kRangeFieldBytes));
-    const double tTo = ReadDouble(CutUtf8(fields.tTo, kRangeFieldBytes));
+    const std::string formula = CutUtf8(fields.formula, kPolarFormulaFieldBytes);
+    const double tFrom = ReadDouble(CutUtf8(fields.tFrom, kPolarRangeFieldBytes));
+    const double tTo = ReadDouble(CutUtf8(fields.tTo, kPolarRangeFieldBytes));
     const COLORREF color = ParseColorText(fields.color);
     try {
         return std::make_unique<COrvImagePolar>(color, formula, tFrom, tTo);

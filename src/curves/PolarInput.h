@@ -14,6 +14,10 @@ struct CPolarFields {
     std::string_view color;
 };
 
+// What the dialog's fields take, in UTF-8 bytes: what is read of each.
+inline constexpr int kPolarFormulaFieldBytes = 255;
+inline constexpr int kPolarRangeFieldBytes = 62;
+
 // What a new dialog shows: the angles 0.0 ... 5.0 and the colour "FF" (red).
 inline constexpr const char* kPolarDefaultTFrom = "0.0";
 inline constexpr const char* kPolarDefaultTTo = "5.0";

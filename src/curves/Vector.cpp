@@ -1,17 +1,7 @@
 #include "curves/Vector.h"
 
-#include <cmath>
-
-#include "plot/GraphEnvironment.h"
-#include "plot/ScreenMath.h"
 #include "base/Text.h"
-#include "surface/DrawSurface.h"
-
-namespace {
-
-const CFontSpec kNameFont{"Times New Roman", 150};
-
-}  // namespace
+#include "plot/Arrow.h"
 
 COrvImageVector::COrvImageVector(std::string_view vectorName, const WorldPoint& from,
                                  const WorldPoint& to)
@@ -29,43 +19,6 @@ bool COrvImageVector::IsSameAs(const COrvImageObject& other) const {
 }
 
 int COrvImageVector::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool /*highlight*/) {
-    ScreenPoint p1;
-    ScreenPoint p2;
-    env.WorldToScreen(p1, start, false);
-    env.WorldToScreen(p2, end, false);
-
-    CScopedFont font(dc, kNameFont);
-    dc.SelectPen(CPen{RGB(0, 0, 0), 1});
-    dc.MoveTo(p1.x, p1.y);
-    dc.LineTo(p2.x, p2.y);
-    dc.TextOut(OffsetScreen(p2.x, -15), OffsetScreen(p2.y, 5), name);
-    CScopedBrush brush(dc, CBrush{RGB(0, 0, 0)});
-    DrawArrowHead(dc, p2, p1);
+    DrawArrow(env, dc, name, start, end);
     return 0;
-}
-
-void DrawArrowHead(CDrawSurface& dc, ScreenPoint t, ScreenPoint q) {
-    const long long dx = static_cast<long long>(q.x) - t.x;
-    const long long dy = static_cast<long long>(q.y) - t.y;
-    const double l2 = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
-    if (l2 == 0) {
-        return;
-    }
-    // (dx, dy) scaled to length 512, so that the fractions below are whole pixels.
-    const double k = std::sqrt(262144.0 / l2);
-    const long long ux = static_cast<long long>(dx * k);
-    const long long uy = static_cast<long long>(dy * k);
-
-    auto at = [](int base, long long offset) { return OffsetScreen(base, static_cast<int>(offset)); };
-    const ScreenPoint b{at(t.x, ux * 26 / 512), at(t.y, uy * 26 / 512)};
-    const ScreenPoint notch{at(t.x, ux * 16 / 512), at(t.y, uy * 16 / 512)};
-    const long long sx = ux * 8 / 512;
-    const long long sy = uy * 8 / 512;
-    const ScreenPoint vertices[4] = {
-        t,
-        {at(b.x, -sy), at(b.y, sx)},
-        notch,
-        {at(b.x, sy), at(b.y, -sx)},
-    };
-    dc.Polygon(vertices, 4);
 }

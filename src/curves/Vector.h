@@ -30,7 +30,3 @@ private:
     WorldPoint start;
     WorldPoint end;
 };
-
-// The filled dart at tip `t` pointing away from `q`: 26 pixels long, 16 wide, notched 10
-// pixels deep, whatever the zoom. Nothing is drawn when the two points coincide.
-void DrawArrowHead(CDrawSurface& dc, ScreenPoint t, ScreenPoint q);

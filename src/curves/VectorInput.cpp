@@ -6,14 +6,11 @@
 
 namespace {
 
-constexpr std::size_t kNameFieldBytes = 254;
-constexpr std::size_t kCoordinateFieldBytes = 30;
-
 double Coordinate(std::string_view field, const char* emptyMessage) {
     if (field.empty()) {
         throw CTextError(emptyMessage);
     }
-    return ReadDouble(CutUtf8(field, kCoordinateFieldBytes));
+    return ReadDouble(CutUtf8(field, kVectorCoordinateFieldBytes));
 }
 
 }  // namespace
@@ -22,7 +19,7 @@ std::unique_ptr<COrvImageVector> BuildVector(const CVectorFields& fields) {
     if (fields.name.empty()) {
         throw CTextError("向量名不能为空！");
     }
-    const std::string name = CutUtf8(fields.name, kNameFieldBytes);
+    const std::string name = CutUtf8(fields.name, kVectorNameFieldBytes);
     WorldPoint start;
     WorldPoint end;
     start.x = Coordinate(fields.startX, "起始点横坐标不能为空！");

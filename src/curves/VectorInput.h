@@ -15,6 +15,10 @@ struct CVectorFields {
     std::string_view endY;
 };
 
+// What the dialog's fields take, in UTF-8 bytes: what is read of each.
+inline constexpr int kVectorNameFieldBytes = 254;
+inline constexpr int kVectorCoordinateFieldBytes = 30;
+
 // Throws CTextError with the message of the first empty field, in the dialog's order.
 // Coordinates that are not numbers read as 0.
 std::unique_ptr<COrvImageVector> BuildVector(const CVectorFields& fields);

@@ -8,17 +8,17 @@
 #include "expr/TextError.h"
 
 CExpression::CExpression(std::string_view formula)
-    : root_(ParseFormula(formula)), program_(std::make_unique<FlatProgram>(*root_)) {}
+    : root(ParseFormula(formula)), program(std::make_unique<FlatProgram>(*root)) {}
 
 CExpression::~CExpression() = default;
 CExpression::CExpression(CExpression&&) noexcept = default;
 CExpression& CExpression::operator=(CExpression&&) noexcept = default;
 
 double CExpression::Evaluate(double x) const {
-    if (!program_) {
+    if (!program) {
         throw CTextError(expr_error::kNoTree);
     }
-    return program_->Run(x);
+    return program->Run(x);
 }
 
 double CExpression::EvaluateNode(const ExprNode* node, double x) {

@@ -25,9 +25,9 @@ public:
     // for bit. Throws CTextError for a null node or a node of an unknown kind.
     static double EvaluateNode(const ExprNode* node, double x);
 
-    const ExprNode* Root() const { return root_.get(); }
+    const ExprNode* Root() const { return root.get(); }
 
 private:
-    std::unique_ptr<ExprNode> root_;
-    std::unique_ptr<FlatProgram> program_;  // the tree flattened for fast evaluation
+    std::unique_ptr<ExprNode> root;
+    std::unique_ptr<FlatProgram> program;  // the tree flattened for fast evaluation
 };

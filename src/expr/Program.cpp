@@ -102,7 +102,7 @@ bool ContainsVariable(const ExprNode& node) {
 
 class Compiler {
 public:
-    explicit Compiler(std::vector<FlatProgram::Instruction>& code) : code_(code) {}
+    explicit Compiler(std::vector<FlatProgram::Instruction>& output) : code(output) {}
 
     // Emits code that pushes the accumulator and leaves the node's value in it.
     void Emit(const ExprNode& node) {
@@ -126,7 +126,7 @@ public:
         }
     }
 
-    int MaxDepth() const { return maxDepth_; }
+    int MaxDepth() const { return maxDepth; }
 
 private:
     // How an operand can be folded into the instruction of its parent.
@@ -187,33 +187,33 @@ private:
             Emit(left);
             Emit(right);
             Append(BinaryOp(node.kind, kStackAcc));
-            --depth_;
+            --depth;
         }
     }
 
     // An instruction that first pushes the accumulator.
     void Push(std::uint8_t op, double k = 0.0, MathFunc f = nullptr) {
         Append(op, k, f);
-        if (++depth_ > maxDepth_) {
-            maxDepth_ = depth_;
+        if (++depth > maxDepth) {
+            maxDepth = depth;
         }
     }
 
     void Append(std::uint8_t op, double k = 0.0, MathFunc f = nullptr) {
-        code_.push_back({op, k, f});
+        code.push_back({op, k, f});
     }
 
-    std::vector<FlatProgram::Instruction>& code_;
-    int depth_ = 0;
-    int maxDepth_ = 0;
+    std::vector<FlatProgram::Instruction>& code;
+    int depth = 0;
+    int maxDepth = 0;
 };
 
 }  // namespace
 
 FlatProgram::FlatProgram(const ExprNode& root) {
-    Compiler compiler(code_);
+    Compiler compiler(code);
     compiler.Emit(root);
-    code_.push_back({kReturn, 0.0, nullptr});
+    code.push_back({kReturn, 0.0, nullptr});
     if (compiler.MaxDepth() > kStackCapacity) {
         throw CTextError(expr_error::kConstructionFailed);  // cannot happen for 255 bytes
     }
@@ -241,7 +241,7 @@ double FlatProgram::Run(double x) const {
     double stack[kStackCapacity];
     double* top = stack;  // the next free slot
     double acc = 0.0;     // the first instruction pushes this unused value
-    const Instruction* in = code_.data();
+    const Instruction* in = code.data();
 
 #define TARNWICK_NEXT goto* kHandlers[(++in)->op]
 

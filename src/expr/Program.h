@@ -24,5 +24,5 @@ public:
     };
 
 private:
-    std::vector<Instruction> code_;
+    std::vector<Instruction> code;
 };

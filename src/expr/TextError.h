@@ -7,10 +7,10 @@
 
 class CTextError : public std::exception {
 public:
-    explicit CTextError(std::string text) : text_(std::move(text)) {}
-    const char* what() const noexcept override { return text_.c_str(); }
-    const std::string& Text() const noexcept { return text_; }
+    explicit CTextError(std::string message) : text(std::move(message)) {}
+    const char* what() const noexcept override { return text.c_str(); }
+    const std::string& Text() const noexcept { return text; }
 
 private:
-    std::string text_;
+    std::string text;
 };

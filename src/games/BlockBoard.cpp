@@ -65,24 +65,24 @@ bool CBlockBoard::CanPlace(const std::array<BlockCell, 4>& cells) const {
     });
 }
 
-GameResult CBlockBoard::Apply(int command) {
+GameResult CBlockBoard::Apply(BlockCommand command) {
     BlockPiece candidate = m_piece;
     if (!TransformPiece(candidate, command)) {
-        return GAME_NOCHANGE;
+        return GameResult::GAME_NOCHANGE;
     }
     if (!CanPlace(candidate.cells)) {
-        if (command != BLOCK_FALL) {
-            return GAME_NOCHANGE;  // refused as a whole: no partial move, no second try
+        if (command != BlockCommand::Fall) {
+            return GameResult::GAME_NOCHANGE;  // refused as a whole: no partial move, no second try
         }
         LandPiece();
-        return SpawnPiece() ? GAME_LANDED : GAME_OVER;
+        return SpawnPiece() ? GameResult::GAME_LANDED : GameResult::GAME_OVER;
     }
     // A turn that maps the piece onto itself is no change.
     if (candidate == m_piece) {
-        return GAME_NOCHANGE;
+        return GameResult::GAME_NOCHANGE;
     }
     m_piece = candidate;
-    return GAME_MOVED;
+    return GameResult::GAME_MOVED;
 }
 
 bool CBlockBoard::SpawnPiece() {

@@ -6,8 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "games/BlockCommands.h"
 #include "games/BlockPiece.h"
-#include "games/GameTemplate.h"
+#include "plot/GameTemplate.h"
 
 // Gives the next piece's shape; the value is taken modulo 5.
 using CShapeSource = std::function<int()>;
@@ -31,7 +32,7 @@ public:
 
     // Moves or turns the piece by a board command (BlockCommands.h). A move that does not fit
     // changes nothing; a fall that does not fit lands the piece and spawns the next.
-    GameResult Apply(int command);
+    GameResult Apply(BlockCommand command);
     // Puts a new piece at the top; false when it overlaps occupied cells (the game is over).
     bool SpawnPiece();
     // Writes the piece into the well where it is, then clears full layers; false when a cell

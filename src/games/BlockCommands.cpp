@@ -36,40 +36,40 @@ void Shift(BlockPiece& piece, int dx, int dy, int dz) {
 
 }  // namespace
 
-bool TransformPiece(BlockPiece& piece, int command) {
+bool TransformPiece(BlockPiece& piece, BlockCommand command) {
     const BlockCell pv = piece.pivot;
     switch (command) {
-        case BLOCK_FALL:
+        case BlockCommand::Fall:
             Shift(piece, 0, 0, -1);
             return true;
-        case BLOCK_Y_PLUS:
+        case BlockCommand::YPlus:
             Shift(piece, 0, 1, 0);
             return true;
-        case BLOCK_Y_MINUS:
+        case BlockCommand::YMinus:
             Shift(piece, 0, -1, 0);
             return true;
-        case BLOCK_X_MINUS:
+        case BlockCommand::XMinus:
             Shift(piece, -1, 0, 0);
             return true;
-        case BLOCK_X_PLUS:
+        case BlockCommand::XPlus:
             Shift(piece, 1, 0, 0);
             return true;
-        case BLOCK_TURN_YZ_FORWARD:
-        case BLOCK_TURN_YZ_BACK:
+        case BlockCommand::TurnYZForward:
+        case BlockCommand::TurnYZBack:
             for (BlockCell& c : piece.cells) {
-                Turn(c.y, c.z, pv.y, pv.z, command == BLOCK_TURN_YZ_FORWARD);
+                Turn(c.y, c.z, pv.y, pv.z, command == BlockCommand::TurnYZForward);
             }
             return true;
-        case BLOCK_TURN_XZ_FORWARD:
-        case BLOCK_TURN_XZ_BACK:
+        case BlockCommand::TurnXZForward:
+        case BlockCommand::TurnXZBack:
             for (BlockCell& c : piece.cells) {
-                Turn(c.x, c.z, pv.x, pv.z, command == BLOCK_TURN_XZ_FORWARD);
+                Turn(c.x, c.z, pv.x, pv.z, command == BlockCommand::TurnXZForward);
             }
             return true;
-        case BLOCK_TURN_XY_FORWARD:
-        case BLOCK_TURN_XY_BACK:
+        case BlockCommand::TurnXYForward:
+        case BlockCommand::TurnXYBack:
             for (BlockCell& c : piece.cells) {
-                Turn(c.x, c.y, pv.x, pv.y, command == BLOCK_TURN_XY_FORWARD);
+                Turn(c.x, c.y, pv.x, pv.y, command == BlockCommand::TurnXYForward);
             }
             return true;
         default:

@@ -15,8 +15,8 @@ CBlockPicture::CBlockPicture(const CGraphEnvironment& environment, const CBlockB
 ScreenPoint CBlockPicture::ProjectCorner(int x, int y, int z) const {
     // The well fills about the upper right of the view window: its size follows xTo and
     // yTop, and the top of the well lies on the top edge.
-    const double a = env.xTo / 3;
-    const double b = env.yTop / 3;
+    const double a = env.XTo() / 3;
+    const double b = env.YTop() / 3;
     const double wx = x * (a * std::sin(kBlockViewAngle) + b * std::cos(kBlockViewAngle)) / width;
     const double wy = 1.5 * a * y / depth;
     const double wz = ((static_cast<double>(z) / depth) * height - 3) * b / 7;
@@ -42,9 +42,9 @@ void CBlockPicture::DrawCube(CDrawSurface& dc, int x, int y, int z) const {
     const ScreenPoint top[4] = {p[0], p[1], p[2], p[3]};
     const ScreenPoint front[4] = {p[1], p[2], p[5], p[4]};
     const ScreenPoint right[4] = {p[2], p[3], p[6], p[5]};
-    dc.Polygon(top, 4);
-    dc.Polygon(front, 4);
-    dc.Polygon(right, 4);
+    dc.Polygon(top);
+    dc.Polygon(front);
+    dc.Polygon(right);
 }
 
 COLORREF CBlockPicture::LayerColor(int z, int h) {
@@ -132,7 +132,7 @@ void CBlockPicture::DrawWell(CDrawSurface& dc) const {
 void CBlockPicture::Draw(CDrawSurface& dc) const {
     CScopedPen pen(dc, CPen{kFrameColor, 1});
     CScopedBrush brush(dc, CBrush{kBackgroundColor});
-    dc.Rectangle(0, 0, env.clientRect.right, env.clientRect.bottom);
+    dc.Rectangle(0, 0, env.ClientRect().right, env.ClientRect().bottom);
     DrawCells(dc);
     DrawWell(dc);  // over the cubes
     // In the surface's own text settings: its default font, black on opaque white.

@@ -37,7 +37,7 @@ CGameReply CGameHost::Tick() {
     reply.handled = true;
     reply.redraw = true;
     COrvGameTemplate* game = env.Game();
-    if (game != nullptr && game->HandleKey(VK_RETURN, 1, 0) == GAME_OVER) {
+    if (game != nullptr && game->HandleKey(VK_RETURN, 1, 0) == GameResult::GAME_OVER) {
         return GameOver(reply);
     }
     return reply;
@@ -50,8 +50,8 @@ CGameReply CGameHost::Key(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
     }
     reply.handled = true;
     const GameResult r = env.Game()->HandleKey(nChar, nRepCnt, nFlags);
-    reply.redraw = r != GAME_NOCHANGE;
-    if (r == GAME_OVER) {
+    reply.redraw = r != GameResult::GAME_NOCHANGE;
+    if (r == GameResult::GAME_OVER) {
         return GameOver(reply);
     }
     return reply;

@@ -3,6 +3,10 @@
 // it weakly, since at program exit the frame, and its timer, are gone before the game.
 #pragma once
 
+// The game timer on the main frame: one tick per fall step.
+constexpr int GAME_TIMER_ID = 101;
+constexpr int GAME_TIMER_PERIOD_MS = 1800;
+
 class IGameTimer {
 public:
     virtual ~IGameTimer() = default;

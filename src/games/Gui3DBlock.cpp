@@ -13,18 +13,18 @@
 namespace {
 
 // Game action -> board command. Actions 1..6 are the turns the space bar walks through.
-constexpr int kActionCommands[] = {
-    BLOCK_FALL,
-    BLOCK_TURN_XZ_BACK,
-    BLOCK_TURN_XZ_FORWARD,
-    BLOCK_TURN_YZ_BACK,
-    BLOCK_TURN_XY_FORWARD,
-    BLOCK_TURN_XY_BACK,
-    BLOCK_TURN_YZ_FORWARD,
-    BLOCK_X_MINUS,
-    BLOCK_X_PLUS,
-    BLOCK_Y_MINUS,
-    BLOCK_Y_PLUS,
+constexpr BlockCommand kActionCommands[] = {
+    BlockCommand::Fall,
+    BlockCommand::TurnXZBack,
+    BlockCommand::TurnXZForward,
+    BlockCommand::TurnYZBack,
+    BlockCommand::TurnXYForward,
+    BlockCommand::TurnXYBack,
+    BlockCommand::TurnYZForward,
+    BlockCommand::XMinus,
+    BlockCommand::XPlus,
+    BlockCommand::YMinus,
+    BlockCommand::YPlus,
 };
 constexpr int kActionCount = static_cast<int>(std::size(kActionCommands));
 
@@ -53,7 +53,7 @@ CGui3DBlock::~CGui3DBlock() {
 
 void CGui3DBlock::Start() {
     m_bRunning = true;
-    env.dirty = true;
+    env.MarkDirty();
     m_pBoard.reset();
     try {
         m_pBoard = makeBoard();
@@ -79,7 +79,7 @@ void CGui3DBlock::Stop() {
         return;
     }
     m_bRunning = false;
-    env.dirty = true;  // the next paint renders the graph afresh
+    env.MarkDirty();  // the next paint renders the graph afresh
     if (const auto t = timer.lock()) {
         t->Stop(GAME_TIMER_ID);
     }
@@ -88,7 +88,7 @@ void CGui3DBlock::Stop() {
 
 GameResult CGui3DBlock::DoAction(int action) {
     if (!m_pBoard || action < 0 || action >= kActionCount) {
-        return GAME_NOCHANGE;
+        return GameResult::GAME_NOCHANGE;
     }
     return m_pBoard->Apply(kActionCommands[action]);
 }
@@ -107,11 +107,11 @@ GameResult CGui3DBlock::HandleKey(unsigned nChar, unsigned /*nRepCnt*/, unsigned
             for (int tries = 0; tries < kTurnCount; ++tries) {
                 const GameResult r = DoAction(s_nRotationCursor % kTurnCount + 1);
                 ++s_nRotationCursor;
-                if (r != GAME_NOCHANGE) {
+                if (r != GameResult::GAME_NOCHANGE) {
                     return r;
                 }
             }
-            return GAME_NOCHANGE;
+            return GameResult::GAME_NOCHANGE;
         case VK_LEFT:
             return DoAction(kLeftAction);
         case VK_UP:
@@ -121,7 +121,7 @@ GameResult CGui3DBlock::HandleKey(unsigned nChar, unsigned /*nRepCnt*/, unsigned
         case VK_DOWN:
             return DoAction(kDownAction);
         default:
-            return GAME_NOCHANGE;
+            return GameResult::GAME_NOCHANGE;
     }
 }
 

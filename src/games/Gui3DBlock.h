@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "games/BlockBoard.h"
-#include "games/GameTemplate.h"
+#include "plot/GameTemplate.h"
 
 class CGraphEnvironment;
 class IGameTimer;

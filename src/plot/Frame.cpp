@@ -2,8 +2,8 @@
 // (background, grid, axes) and every object into a fresh off-screen picture.
 #include <QImage>
 
-#include "curves/Vector.h"
-#include "games/GameTemplate.h"
+#include "plot/Arrow.h"
+#include "plot/GameTemplate.h"
 #include "plot/GraphEnvironment.h"
 #include "plot/ScreenMath.h"
 #include "plot/ViewWindow.h"
@@ -51,6 +51,15 @@ void LinesAbove(long long origin, long long extent, DrawLine draw) {
 }  // namespace
 
 void CGraphEnvironment::Render() {
+    // The window and the surface are those of this paint only.
+    struct CPaintEnd {
+        CGraphEnvironment& env;
+        ~CPaintEnd() {
+            env.targetDC = nullptr;
+            env.view = nullptr;
+        }
+    } paintEnd{*this};
+
     if (targetDC == nullptr || (view != nullptr && !view->IsWindowVisible())) {
         return;
     }
@@ -98,8 +107,8 @@ void CGraphEnvironment::DrawScene(CDrawSurface& dc) {
 
     DrawGrid(dc);
 
-    COrvImageVector("x", WorldPoint{xFrom, 0, 0}, WorldPoint{xTo, 0, 0}).Draw(*this, dc, false);
-    COrvImageVector("y", WorldPoint{0, yBottom, 0}, WorldPoint{0, yTop, 0}).Draw(*this, dc, false);
+    DrawArrow(*this, dc, "x", WorldPoint{xFrom, 0, 0}, WorldPoint{xTo, 0, 0});
+    DrawArrow(*this, dc, "y", WorldPoint{0, yBottom, 0}, WorldPoint{0, yTop, 0});
 
     CScopedFont font(dc, kLabelFont);
     CScopedPen pen(dc, CPen{RGB(0, 0, 0), 1});

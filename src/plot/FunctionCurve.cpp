@@ -84,7 +84,7 @@ void DrawPointLabel(CGraphEnvironment& env, CDrawSurface& dc, ScreenPoint at, in
 SearchOutcome FindRoot(const CGraphEnvironment& env, int depth, const CExpression& expression,
                        WorldPoint lo, WorldPoint hi, WorldPoint& out) {
     return Refine(depth, expression, lo, hi, out, RootBracket, [&](const WorldPoint* s, int j) {
-        return std::fabs(s[j].y) <= env.rootTolerance;
+        return std::fabs(s[j].y) <= env.RootTolerance();
     });
 }
 
@@ -93,20 +93,20 @@ SearchOutcome FindExtremum(const CGraphEnvironment& env, int depth,
                            WorldPoint& out) {
     return Refine(depth, expression, lo, hi, out, ExtremumBracket,
                   [&](const WorldPoint* s, int j) {
-                      return std::fabs(s[j + 1].y - s[j - 1].y) <= env.extremumTolerance;
+                      return std::fabs(s[j + 1].y - s[j - 1].y) <= env.ExtremumTolerance();
                   });
 }
 
 int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) {
     CScopedPen pen(dc, CPen{color, 1});
-    const int n = env.sampleCount;
+    const int n = env.SampleCount();
     if (n <= 0) {
         return 0;
     }
     std::vector<ScreenPoint> screen(static_cast<std::size_t>(n));
     std::vector<WorldPoint> world(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        world[i].x = i * env.xStep + env.xFrom;
+        world[i].x = i * env.XStep() + env.XFrom();
         world[i].y = expression.Evaluate(world[i].x);
         env.WorldToScreen(screen[i], world[i], false);
     }
@@ -120,7 +120,7 @@ int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highl
         const double after = world[l + 1].y;
         const int dx = l > middle ? 5 : -5;
 
-        if (std::fabs(world[l].x) <= env.xStep && CGraphEnvironment::IsValidNumber(here)) {
+        if (std::fabs(world[l].x) <= env.XStep() && CGraphEnvironment::IsValidNumber(here)) {
             const double y0 = expression.Evaluate(0);
             ScreenPoint p;
             env.WorldToScreen(p, WorldPoint{0, y0, 0}, false);
@@ -150,6 +150,6 @@ int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highl
         }
     }
 
-    env.DrawSamples(this, dc, screen.data(), world.data(), color, highlight, n);
+    env.DrawSamples(this, dc, screen, world, color, highlight);
     return 0;
 }

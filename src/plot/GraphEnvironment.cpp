@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "games/GameTemplate.h"
+#include "plot/GameTemplate.h"
 #include "plot/ScreenMath.h"
 
 CGraphEnvironment::CGraphEnvironment() = default;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "plot/HitTestIndex.h"
@@ -24,7 +25,8 @@ public:
     static constexpr double kObliqueAngle = 0.78539815;
     // More samples than this per curve show nothing more and would only exhaust memory.
     static constexpr int kMaxSampleCount = 200000;
-    // Decimals of coordinate texts are clamped to this range where they are used.
+    // Coordinate texts have at most this many decimals: the settings dialog and the command
+    // line store no more, and the texts clamp what they are given to 0 ... this.
     static constexpr int kMaxDecimals = 12;
 
     using LabelObserver = std::function<void(int x, int y, const std::string& text)>;
@@ -37,6 +39,8 @@ public:
 
     // --- the paint ---
     void SetPaintRect(const ScreenRect& rect) { paintRect = rect; }
+    // Takes the window, the surface and the settings of this paint. The view and the surface
+    // are this paint's only: Render forgets them when it returns.
     void Prepare(IViewWindow* view, CDrawSurface* dc, const ScreenRect& rect, double xFrom,
                  double xTo, double yTop, double yBottom, int samples, int decimals);
     // Copies the update rectangle from the cached picture, or renders everything anew into a
@@ -51,6 +55,8 @@ public:
     // picture and copies it to the surface of the current paint. A running game composes its
     // picture here too, so that its picture is the one saved.
     void ComposePicture(const std::function<void(CDrawSurface&)>& draw);
+    // The next paint renders in full (the object list or the game changed).
+    void MarkDirty() { dirty = true; }
 
     // --- the game that may own the view ---
     COrvGameTemplate* Game() const { return game.get(); }
@@ -76,12 +82,12 @@ public:
     bool IsListed(const COrvImageObject* obj) const;
 
     // --- shared drawing of sampled points ---
-    // Draws `count` samples (0: the sample count) as polylines broken at undrawable samples,
-    // registers them in the hover index, and draws the highlighted look when asked.
-    void DrawSamples(COrvImageObject* obj, CDrawSurface& dc, const ScreenPoint* s,
-                     const WorldPoint* w, COLORREF color, bool highlight, int count);
-    void DrawRun(COrvImageObject* obj, CDrawSurface& dc, const ScreenPoint* s,
-                 const WorldPoint* w, int count);
+    // Draws the samples as polylines broken at undrawable samples, registers them in the
+    // hover index, and draws the highlighted look when asked. `s` and `w` are parallel.
+    void DrawSamples(COrvImageObject* obj, CDrawSurface& dc, std::span<const ScreenPoint> s,
+                     std::span<const WorldPoint> w, COLORREF color, bool highlight);
+    void DrawRun(COrvImageObject* obj, CDrawSurface& dc, std::span<const ScreenPoint> s,
+                 std::span<const WorldPoint> w);
     // Draws a coordinate label and tells the label observer about it.
     void DrawLabel(CDrawSurface& dc, int x, int y, const std::string& text);
     // The coordinate text of a pair, "(x, y)" with `decimals` decimals.
@@ -90,7 +96,31 @@ public:
     CHitTestIndex* HitIndex() const { return hitIndex.get(); }
     void SetLabelObserver(LabelObserver observer) { labelObserver = std::move(observer); }
 
-    // --- state of the last Prepare (read by the curves) ---
+    // --- the state of the last Prepare, read by the curves ---
+    int Decimals() const { return decimals; }
+    // N: the samples of a function curve in this paint.
+    int SampleCount() const { return sampleCount; }
+    const ScreenRect& ClientRect() const { return clientRect; }
+    const ScreenRect& PaintRect() const { return paintRect; }
+    // True when Prepare found nothing changed since the Prepare before.
+    bool IsUnchanged() const { return unchanged; }
+    // True when the next paint must render in full.
+    bool IsDirty() const { return dirty; }
+    double XFrom() const { return xFrom; }
+    double XTo() const { return xTo; }
+    double XStep() const { return xStep; }
+    double YTop() const { return yTop; }
+    double YBottom() const { return yBottom; }
+    double XPerPixel() const { return xPerPixel; }
+    double YPerPixel() const { return yPerPixel; }
+    double RootTolerance() const { return rootTolerance; }
+    double ExtremumTolerance() const { return extremumTolerance; }
+    // The surface of the paint in progress; null outside a paint.
+    CDrawSurface* TargetDC() const { return targetDC; }
+
+private:
+    void RenderFull();
+
     int decimals = 0;
     int sampleCount = 0;
     CDrawSurface* targetDC = nullptr;
@@ -108,14 +138,11 @@ public:
     double yPerPixel = 0.0;
     double rootTolerance = 0.0;
     double extremumTolerance = 0.0;
-
-private:
-    void RenderFull();
+    int sampleSetting = 0;  // the sample-count setting of the last Prepare, as given
 
     QImage cachedPicture;
     ObjectList objects;
     std::unique_ptr<CHitTestIndex> hitIndex;
     std::unique_ptr<COrvGameTemplate> game;
     LabelObserver labelObserver;
-    int sampleSetting = 0;  // the sample-count setting of the last Prepare, as given
 };

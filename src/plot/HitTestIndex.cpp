@@ -6,14 +6,14 @@
 #include "plot/PlotObject.h"
 
 CHitTestIndex::CHitTestIndex(const ScreenRect& rect)
-    : bounds_(rect),
-      columns_(std::max(rect.right - rect.left, 0) / kCellSize + 1),
-      rows_(std::max(rect.bottom - rect.top, 0) / kCellSize + 1),
-      cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)) {}
+    : bounds(rect),
+      columns(std::max(rect.right - rect.left, 0) / kCellSize + 1),
+      rows(std::max(rect.bottom - rect.top, 0) / kCellSize + 1),
+      cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
 
 CHitTestIndex::~CHitTestIndex() {
     // Release long cell lists iteratively rather than through a deep chain of destructors.
-    for (auto& head : cells_) {
+    for (auto& head : cells) {
         while (head) {
             head = std::move(head->next);
         }
@@ -24,10 +24,10 @@ int CHitTestIndex::CellIndex(ScreenPoint p) const {
     // Division toward zero: x from -9 to -1 still lands in column 0.
     const int cx = p.x / kCellSize;
     const int cy = p.y / kCellSize;
-    if (cx < 0 || cx >= columns_ || cy < 0 || cy >= rows_) {
+    if (cx < 0 || cx >= columns || cy < 0 || cy >= rows) {
         return -1;
     }
-    return cx + columns_ * cy;
+    return cx + columns * cy;
 }
 
 bool CHitTestIndex::Register(COrvImageObject* object, ScreenPoint p) {
@@ -35,7 +35,7 @@ bool CHitTestIndex::Register(COrvImageObject* object, ScreenPoint p) {
     if (i < 0) {
         return false;
     }
-    auto& head = cells_[static_cast<std::size_t>(i)];
+    auto& head = cells[static_cast<std::size_t>(i)];
     if (head && head->object == object) {
         return false;
     }
@@ -51,7 +51,7 @@ HitEntry* CHitTestIndex::Lookup(ScreenPoint p) const {
     if (i < 0) {
         return nullptr;
     }
-    return cells_[static_cast<std::size_t>(i)].get();
+    return cells[static_cast<std::size_t>(i)].get();
 }
 
 bool CHitTestIndex::Highlight(CGraphEnvironment& env, CDrawSurface& dc, COrvImageObject* object) {
@@ -60,7 +60,7 @@ bool CHitTestIndex::Highlight(CGraphEnvironment& env, CDrawSurface& dc, COrvImag
 }
 
 void CHitTestIndex::DeleteEntry(CGraphEnvironment& env, HitEntry* entry) {
-    for (auto& head : cells_) {
+    for (auto& head : cells) {
         for (std::unique_ptr<HitEntry>* link = &head; *link; link = &(*link)->next) {
             if (link->get() == entry) {
                 COrvImageObject* object = entry->object;
@@ -74,7 +74,7 @@ void CHitTestIndex::DeleteEntry(CGraphEnvironment& env, HitEntry* entry) {
 }
 
 void CHitTestIndex::Forget(const COrvImageObject* object) {
-    for (auto& head : cells_) {
+    for (auto& head : cells) {
         std::unique_ptr<HitEntry>* link = &head;
         while (*link) {
             if ((*link)->object == object) {

@@ -42,13 +42,13 @@ public:
     // hand it out afterwards.
     void Forget(const COrvImageObject* object);
 
-    int Columns() const { return columns_; }
-    int Rows() const { return rows_; }
-    const ScreenRect& Bounds() const { return bounds_; }
+    int Columns() const { return columns; }
+    int Rows() const { return rows; }
+    const ScreenRect& Bounds() const { return bounds; }
 
 private:
-    ScreenRect bounds_;
-    int columns_ = 0;
-    int rows_ = 0;
-    std::vector<std::unique_ptr<HitEntry>> cells_;
+    ScreenRect bounds;
+    int columns = 0;
+    int rows = 0;
+    std::vector<std::unique_ptr<HitEntry>> cells;
 };

@@ -18,10 +18,11 @@ COLORREF HaloTint(COLORREF c) {
 
 }  // namespace
 
-void CGraphEnvironment::DrawRun(COrvImageObject* obj, CDrawSurface& dc, const ScreenPoint* s,
-                                const WorldPoint* w, int count) {
-    int runStart = 0;
-    for (int i = 0; i < count; ++i) {
+void CGraphEnvironment::DrawRun(COrvImageObject* obj, CDrawSurface& dc,
+                                std::span<const ScreenPoint> s, std::span<const WorldPoint> w) {
+    const std::size_t count = std::min(s.size(), w.size());
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < count; ++i) {
         const bool drawable =
             IsValidNumber(w[i].x) && IsValidNumber(w[i].y) && IsInVerticalRange(s[i]);
         if (drawable) {
@@ -31,29 +32,26 @@ void CGraphEnvironment::DrawRun(COrvImageObject* obj, CDrawSurface& dc, const Sc
             continue;
         }
         if (i > runStart) {
-            dc.Polyline(s + runStart, i - runStart);
+            dc.Polyline(s.subspan(runStart, i - runStart));
         }
         runStart = i + 1;
     }
     if (count > runStart) {
-        dc.Polyline(s + runStart, count - runStart);
+        dc.Polyline(s.subspan(runStart, count - runStart));
     }
 }
 
-void CGraphEnvironment::DrawSamples(COrvImageObject* obj, CDrawSurface& dc, const ScreenPoint* s,
-                                    const WorldPoint* w, COLORREF color, bool highlight,
-                                    int count) {
-    if (count == 0) {
-        count = sampleCount;
-    }
+void CGraphEnvironment::DrawSamples(COrvImageObject* obj, CDrawSurface& dc,
+                                    std::span<const ScreenPoint> s, std::span<const WorldPoint> w,
+                                    COLORREF color, bool highlight) {
     if (!highlight) {
-        DrawRun(obj, dc, s, w, count);
+        DrawRun(obj, dc, s, w);
         return;
     }
     const CPen own = dc.SelectPen(CPen{HaloTint(color), 5});
-    DrawRun(obj, dc, s, w, count);
+    DrawRun(obj, dc, s, w);
     dc.SelectPen(CPen{LightTint(color), 3});
-    DrawRun(obj, dc, s, w, count);
+    DrawRun(obj, dc, s, w);
     dc.SelectPen(own);
-    DrawRun(obj, dc, s, w, count);
+    DrawRun(obj, dc, s, w);
 }

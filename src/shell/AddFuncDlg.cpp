@@ -5,35 +5,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <memory>
 
 #include "plot/ColorText.h"
 #include "plot/FunctionCurve.h"
 #include "plot/FunctionInput.h"
 #include "shell/CurveColor.h"
-#include "shell/DialogLayout.h"
-#include "shell/ObjectReplacement.h"
 #include "shell/Utf8Limit.h"
 
-CAddFuncDlg::CAddFuncDlg(QWidget* parent) : QDialog(parent) {
-    const CDialogUnits units =
-        SetUpDialog(this, QStringLiteral("平面曲线 => 绘制一元单值函数图像"));
+CAddFuncDlg::CAddFuncDlg(CTarnwickDoc& doc, QWidget* parent)
+    : CTarnwickDialog(doc, QStringLiteral("平面曲线 => 绘制一元单值函数图像"), parent) {
+    const CDialogUnits& units = Units();
 
     // Controls in tab order: formula, OK, colour button, Cancel, colour text.
-    formulaField = new QLineEdit(this);
     // A function holds at most 255 bytes of formula; the field takes no more.
-    LimitFieldBytes(formulaField, static_cast<int>(COrvImageFunction::kMaxFormulaBytes));
-    formulaField->setMinimumWidth(units.X(216));
-    auto* okButton = MakeButton(QStringLiteral("确定"), this, units);
-    okButton->setDefault(true);
-    colorControls = new CCurveColor(this);
-    colorControls->Button()->setMinimumSize(units.Size(63, 14));
-    auto* cancelButton = MakeButton(QStringLiteral("取消"), this, units);
-    auto* formulaLabel = new QLabel(QStringLiteral("f(x) ="), this);
-    formulaLabel->setBuddy(formulaField);
-    auto* colorLabel = new QLabel(QStringLiteral("图像颜色："), this);
-    colorLabel->setBuddy(colorControls->Field());
-    colorControls->Field()->setFixedWidth(units.X(54));
+    formulaField = MakeField(this, units, static_cast<int>(COrvImageFunction::kMaxFormulaBytes),
+                             216, FieldWidth::AtLeast);
+    QPushButton* okButton = MakeOkButton();
+    colorControls = new CCurveColor(this, units);
+    QPushButton* cancelButton = MakeCancelButton();
 
     setTabOrder(formulaField, okButton);
     setTabOrder(okButton, colorControls->Button());
@@ -41,13 +30,13 @@ CAddFuncDlg::CAddFuncDlg(QWidget* parent) : QDialog(parent) {
     setTabOrder(cancelButton, colorControls->Field());
 
     auto* formulaRow = new QHBoxLayout;
-    formulaRow->addWidget(formulaLabel);
+    formulaRow->addWidget(MakeLabel(QStringLiteral("f(x) ="), this, formulaField));
     formulaRow->addWidget(formulaField, 1);
     formulaRow->addSpacing(units.X(12));
     formulaRow->addWidget(okButton);
 
     auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(colorLabel);
+    colorRow->addWidget(MakeLabel(QStringLiteral("图像颜色："), this, colorControls->Field()));
     colorRow->addWidget(colorControls->Field());
     colorRow->addSpacing(units.X(9));
     colorRow->addWidget(colorControls->Button());
@@ -58,14 +47,6 @@ CAddFuncDlg::CAddFuncDlg(QWidget* parent) : QDialog(parent) {
     layout->addLayout(formulaRow);
     layout->addLayout(colorRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(okButton, &QPushButton::clicked, this, &CAddFuncDlg::OnOK);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-int CAddFuncDlg::exec() {
-    OnInitDialog();
-    return QDialog::exec();
 }
 
 void CAddFuncDlg::OnInitDialog() {
@@ -82,8 +63,7 @@ void CAddFuncDlg::OnInitDialog() {
 void CAddFuncDlg::OnOK() {
     const std::string formula = FieldText(formulaField);
     const std::string color = colorControls->Text();
-    if (AddBuiltObject(this, editedObject, [&] { return BuildFunction(formula, color); })) {
+    if (Commit(editedObject, [&] { return BuildFunction(formula, color); })) {
         editedObject = nullptr;
-        accept();
     }
 }

@@ -2,31 +2,28 @@
 // drawn, or, when the dialog was opened on a listed function, replaces that one.
 #pragma once
 
-#include <QDialog>
+#include "shell/TarnwickDialog.h"
 
 class COrvImageFunction;
 class CCurveColor;
 class QLineEdit;
 
-class CAddFuncDlg : public QDialog {
+class CAddFuncDlg : public CTarnwickDialog {
     Q_OBJECT
 public:
-    explicit CAddFuncDlg(QWidget* parent = nullptr);
+    explicit CAddFuncDlg(CTarnwickDoc& doc, QWidget* parent = nullptr);
 
     // The listed function being modified, or null for a new curve. Not owned.
     COrvImageFunction* editedObject = nullptr;
 
-    // Fills the fields (from editedObject or the defaults). exec() calls it; tests may too.
-    void OnInitDialog();
+    // Fills the fields from editedObject or with the defaults.
+    void OnInitDialog() override;
     // Validates, builds and hands over the function, then accepts; or shows the message and
     // stays open.
-    void OnOK();
+    void OnOK() override;
 
     QLineEdit* FormulaField() const { return formulaField; }
     CCurveColor* ColorControls() const { return colorControls; }
-
-    // Runs OnInitDialog, then the modal loop.
-    int exec() override;
 
 private:
     QLineEdit* formulaField = nullptr;

@@ -5,7 +5,7 @@
 #include <QList>
 
 #include "shell/CommandIds.h"
-#include "shell/ToolbarIcons.h"
+#include "shell/Icons.h"
 
 namespace {
 
@@ -74,19 +74,19 @@ CCommandTable::CCommandTable(QObject* parent) : QObject(parent) {
         action->setStatusTip(QString::fromUtf8(command.prompt));
         action->setToolTip(QString::fromUtf8(command.tip));
         action->setShortcuts(command.keys);
-        action->setIcon(ToolbarIcon(command.id));
+        action->setIcon(CommandIcon(command.id));
         action->setIconVisibleInMenu(false);
         action->setEnabled(false);  // until its handler is connected
-        actions_[command.id] = action;
+        actions[command.id] = action;
         if (*command.tip != '\0') {
-            withToolTip_.insert(command.id);
+            withToolTip.insert(command.id);
         }
     }
 }
 
 QAction* CCommandTable::Action(int id) const {
-    const auto it = actions_.find(id);
-    return it != actions_.end() ? it->second : nullptr;
+    const auto it = actions.find(id);
+    return it != actions.end() ? it->second : nullptr;
 }
 
 void CCommandTable::SetHandler(int id, std::function<void()> handler) {
@@ -96,12 +96,12 @@ void CCommandTable::SetHandler(int id, std::function<void()> handler) {
     }
     QObject::connect(action, &QAction::triggered, this,
                      [handler = std::move(handler)] { handler(); });
-    handled_[id] = true;
+    handled[id] = true;
     action->setEnabled(true);
 }
 
 bool CCommandTable::HasHandler(int id) const {
-    return handled_.count(id) != 0;
+    return handled.count(id) != 0;
 }
 
 QAction* CCommandTable::Alias(int id, const QString& text, QObject* parent) {
@@ -122,7 +122,7 @@ QAction* CCommandTable::Alias(int id, const QString& text, QObject* parent) {
 
 QList<QAction*> CCommandTable::Actions() const {
     QList<QAction*> result;
-    for (const auto& [id, action] : actions_) {
+    for (const auto& [id, action] : actions) {
         result.append(action);
     }
     return result;

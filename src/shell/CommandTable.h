@@ -21,7 +21,7 @@ public:
     void SetHandler(int id, std::function<void()> handler);
     bool HasHandler(int id) const;
     // True for the framework's commands, which have a tooltip; the program's own have none.
-    bool HasToolTip(int id) const { return withToolTip_.count(id) != 0; }
+    bool HasToolTip(int id) const { return withToolTip.count(id) != 0; }
     // An action showing another text for the same command (a context menu's wording): it
     // runs the command and follows its enabled state.
     QAction* Alias(int id, const QString& text, QObject* parent);
@@ -29,7 +29,7 @@ public:
     QList<QAction*> Actions() const;
 
 private:
-    std::map<int, QAction*> actions_;
-    std::map<int, bool> handled_;
-    std::set<int> withToolTip_;
+    std::map<int, QAction*> actions;
+    std::map<int, bool> handled;
+    std::set<int> withToolTip;
 };

@@ -5,17 +5,13 @@
 #include <QPushButton>
 
 #include "plot/ColorText.h"
+#include "shell/DialogLayout.h"
 
 namespace {
 
 // The colour text is at most 8 hexadecimal digits; the field's length leaves no room for
 // anything that would later be cut.
 constexpr int kColorFieldBytes = 14;
-
-CCurveColor::Chooser& InstalledChooser() {
-    static CCurveColor::Chooser chooser;
-    return chooser;
-}
 
 std::optional<QColor> RunColorDialog(QWidget* owner) {
     // No initial colour and no options: the chooser starts on black.
@@ -33,13 +29,15 @@ COLORREF ColorRefFromQColor(const QColor& color) {
     return RGB(rgb.red(), rgb.green(), rgb.blue());
 }
 
-CCurveColor::CCurveColor(QWidget* dialog)
-    : QObject(dialog),
-      dialog(dialog),
-      field(new QLineEdit(dialog)),
-      button(new QPushButton(QStringLiteral("选择颜色..."), dialog)) {
+CCurveColor::CCurveColor(QWidget* owner, const CDialogUnits& units)
+    : QObject(owner),
+      dialog(owner),
+      field(new QLineEdit(owner)),
+      button(new QPushButton(QStringLiteral("选择颜色..."), owner)) {
     field->setReadOnly(true);
     field->setMaxLength(kColorFieldBytes);
+    field->setFixedWidth(units.X(54));
+    button->setMinimumSize(units.Size(63, 14));
     connect(button, &QPushButton::clicked, this, &CCurveColor::OnChooseColor);
 }
 
@@ -52,13 +50,8 @@ std::string CCurveColor::Text() const {
 }
 
 void CCurveColor::OnChooseColor() {
-    const Chooser& chooser = InstalledChooser();
     const std::optional<QColor> chosen = chooser ? chooser(dialog) : RunColorDialog(dialog);
     if (chosen) {
         SetText(ColorTextLower(ColorRefFromQColor(*chosen)));
     }
-}
-
-void CCurveColor::SetChooser(Chooser chooser) {
-    InstalledChooser() = std::move(chooser);
 }

@@ -11,6 +11,7 @@
 
 #include "surface/Gdi.h"
 
+class CDialogUnits;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -21,8 +22,9 @@ public:
     // Asks the user for a colour on behalf of `owner`; nothing when cancelled.
     using Chooser = std::function<std::optional<QColor>(QWidget* owner)>;
 
-    // Creates the field and the button as children of `dialog`; lay them out there.
-    explicit CCurveColor(QWidget* dialog);
+    // Creates the field and the button as children of `dialog`, sized in its units; lay
+    // them out there.
+    CCurveColor(QWidget* dialog, const CDialogUnits& units);
 
     QLineEdit* Field() const { return field; }
     QPushButton* Button() const { return button; }
@@ -33,13 +35,15 @@ public:
     // The button's handler: on OK the chosen colour goes into the field as "%x".
     void OnChooseColor();
 
-    // Replaces the colour chooser (tests); an empty chooser restores the real one.
-    static void SetChooser(Chooser chooser);
+    // Replaces the colour chooser of these controls (tests); an empty one restores the
+    // platform's.
+    void SetChooser(Chooser replacement) { chooser = std::move(replacement); }
 
 private:
     QWidget* dialog;
     QLineEdit* field;
     QPushButton* button;
+    Chooser chooser;
 };
 
 COLORREF ColorRefFromQColor(const QColor& color);

@@ -2,10 +2,14 @@
 
 #include <QDialog>
 #include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <algorithm>
 
+#include "shell/Utf8Limit.h"
 #include "surface/FontRealizer.h"
 
 QFont DialogFont(std::string_view face) {
@@ -43,4 +47,33 @@ QPushButton* MakeButton(const QString& text, QWidget* parent, const CDialogUnits
     auto* button = new QPushButton(text, parent);
     button->setMinimumSize(units.Size(width, height));
     return button;
+}
+
+QLineEdit* MakeField(QWidget* parent, const CDialogUnits& units, int maxBytes, int width,
+                     FieldWidth mode) {
+    auto* field = new QLineEdit(parent);
+    LimitFieldBytes(field, maxBytes);
+    if (mode == FieldWidth::Fixed) {
+        field->setFixedWidth(units.X(width));
+    } else {
+        field->setMinimumWidth(units.X(width));
+    }
+    return field;
+}
+
+QLabel* MakeLabel(const QString& text, QWidget* parent, QWidget* buddy) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QHBoxLayout* MakeRangeRow(QLineEdit* from, QLineEdit* to, const CDialogUnits& units) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(from);
+    row->addSpacing(units.X(6));
+    row->addWidget(MakeLabel(QStringLiteral("TO"), from->parentWidget(), to));
+    row->addSpacing(units.X(6));
+    row->addWidget(to);
+    row->addStretch(1);
+    return row;
 }

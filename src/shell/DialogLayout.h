@@ -1,6 +1,7 @@
 // What every dialog of the program shares in its look: the dialog font with its CJK
-// fall-backs, and sizes given in dialog units (a quarter of the font's average character
-// width across, an eighth of its height down), so each dialog keeps its designed proportions.
+// fall-backs, sizes given in dialog units (a quarter of the font's average character width
+// across, an eighth of its height down, so each dialog keeps its designed proportions), and
+// the builders of the fields, labels, buttons and rows the dialogs are made of.
 #pragma once
 
 #include <QFont>
@@ -8,8 +9,12 @@
 #include <string_view>
 
 class QDialog;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QString;
+class QWidget;
 
 // The named face at 9 points, falling back to a Song face and then any CJK face.
 QFont DialogFont(std::string_view face = "新宋体");
@@ -32,3 +37,16 @@ CDialogUnits SetUpDialog(QDialog* dialog, const QString& caption, std::string_vi
 // A push button of the given size in dialog units (the usual 50 x 14 by default).
 QPushButton* MakeButton(const QString& text, QWidget* parent, const CDialogUnits& units,
                         int width = 50, int height = 14);
+
+enum class FieldWidth { Fixed, AtLeast };
+
+// An edit field that takes at most `maxBytes` UTF-8 bytes (typing stops there), `width`
+// dialog units wide, or at least that wide.
+QLineEdit* MakeField(QWidget* parent, const CDialogUnits& units, int maxBytes, int width,
+                     FieldWidth mode = FieldWidth::Fixed);
+
+// A label whose mnemonic and clicks lead to `buddy`.
+QLabel* MakeLabel(const QString& text, QWidget* parent, QWidget* buddy = nullptr);
+
+// The range row of the curve dialogs: the start field, "TO", the end field, then space.
+QHBoxLayout* MakeRangeRow(QLineEdit* from, QLineEdit* to, const CDialogUnits& units);

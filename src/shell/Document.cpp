@@ -3,11 +3,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "plot/GraphEnvironment.h"
+#include "shell/ShellGlobals.h"
+
 namespace {
 const char* const kUntitled = "无标题";
 }
 
-CTarnwickDoc::CTarnwickDoc() : title(QString::fromUtf8(kUntitled)) {}
+CTarnwickDoc::CTarnwickDoc(QObject* parent)
+    : QObject(parent), title(QString::fromUtf8(kUntitled)) {}
 
 bool CTarnwickDoc::OnNewDocument() {
     SetPathName(QString());
@@ -50,7 +54,38 @@ bool CTarnwickDoc::OnSaveDocument(const QString& path, QString* error) {
 void CTarnwickDoc::SetPathName(const QString& path) {
     pathName = path;
     title = path.isEmpty() ? QString::fromUtf8(kUntitled) : QFileInfo(path).fileName();
-    if (titleListener) {
-        titleListener();
+    Q_EMIT TitleChanged();
+}
+
+COrvImageObject* CTarnwickDoc::ReplaceObject(COrvImageObject* replaced,
+                                             std::unique_ptr<COrvImageObject> object) {
+    if (replaced != nullptr) {
+        theEnvironment.RemoveObject(replaced);
     }
+    COrvImageObject* listed = theEnvironment.AddObject(std::move(object));
+    UpdateAllViews();
+    return listed;
+}
+
+COrvImageObject* CTarnwickDoc::AddObject(std::unique_ptr<COrvImageObject> object) {
+    return ReplaceObject(nullptr, std::move(object));
+}
+
+void CTarnwickDoc::RemoveObject(COrvImageObject* object) {
+    theEnvironment.RemoveObject(object);
+    UpdateAllViews();
+}
+
+void CTarnwickDoc::ClearObjects() {
+    theEnvironment.ClearObjects();
+    UpdateAllViews();
+}
+
+void CTarnwickDoc::SetViewSettings(const CViewSettings& settings) {
+    ApplyViewSettings(settings);
+    UpdateAllViews();
+}
+
+void CTarnwickDoc::UpdateAllViews() {
+    Q_EMIT ViewsNeedUpdate();
 }

@@ -1,14 +1,22 @@
-// The document: it holds nothing of the picture (that lives in the graph environment), only
-// a name. New, open and save change that name and so the window title; open reads nothing
-// from the file and save writes no graph data.
+// The document: the one place the graph changes. Dialogs, the view, the list and the frame
+// hand it their changes of the plot objects and of the view settings; it applies them to the
+// graph environment and the view settings and asks its views to update (the full redraw).
+// It also holds the document's name, which the window title shows.
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <functional>
+#include <memory>
 
-class CTarnwickDoc {
+#include "plot/ViewSettings.h"
+
+class COrvImageObject;
+
+class CTarnwickDoc : public QObject {
+    Q_OBJECT
+
 public:
-    CTarnwickDoc();
+    explicit CTarnwickDoc(QObject* parent = nullptr);
 
     // A new, untitled document ("无标题").
     bool OnNewDocument();
@@ -21,13 +29,29 @@ public:
     QString GetTitle() const { return title; }
     QString GetPathName() const { return pathName; }
 
-    // Called whenever the title changes.
-    void SetTitleListener(std::function<void()> listener) { titleListener = std::move(listener); }
+    // --- changes of the graph; each ends with a full redraw ---
+    // `replaced` (when not null) is removed and destroyed, then `object` is added; an object
+    // equal to a listed one is dropped. Returns the listed object (the new one or the equal
+    // one kept).
+    COrvImageObject* ReplaceObject(COrvImageObject* replaced,
+                                   std::unique_ptr<COrvImageObject> object);
+    COrvImageObject* AddObject(std::unique_ptr<COrvImageObject> object);
+    void RemoveObject(COrvImageObject* object);
+    void ClearObjects();
+    void SetViewSettings(const CViewSettings& settings);
+
+    // The full redraw: every view of the document paints anew, asynchronously.
+    void UpdateAllViews();
+
+Q_SIGNALS:
+    // A full redraw was asked for.
+    void ViewsNeedUpdate();
+    // The name, and so the window title, changed.
+    void TitleChanged();
 
 private:
     void SetPathName(const QString& path);
 
     QString title;
     QString pathName;
-    std::function<void()> titleListener;
 };

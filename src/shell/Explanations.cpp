@@ -12,8 +12,7 @@
 
 #include "curves/ObjectRow.h"
 #include "plot/GraphEnvironment.h"
-#include "shell/DialogLayout.h"
-#include "shell/FullRedraw.h"
+#include "shell/Document.h"
 #include "shell/ModifyPlotObject.h"
 #include "shell/ShellGlobals.h"
 
@@ -36,8 +35,9 @@ private:
 
 }  // namespace
 
-CExplanations::CExplanations(QWidget* parent) : QDialog(parent) {
-    const CDialogUnits units = SetUpDialog(this, QStringLiteral("表达式管理"));
+CExplanations::CExplanations(CTarnwickDoc& doc, QWidget* parent)
+    : CTarnwickDialog(doc, QStringLiteral("表达式管理"), parent) {
+    const CDialogUnits& units = Units();
 
     auto* refreshButton = MakeButton(QStringLiteral("刷新"), this, units);
     refreshButton->setDefault(true);
@@ -86,11 +86,6 @@ CExplanations::CExplanations(QWidget* parent) : QDialog(parent) {
     refreshButton->setFocus();
 }
 
-int CExplanations::exec() {
-    OnInitDialog();
-    return QDialog::exec();
-}
-
 void CExplanations::OnInitDialog() {
     OnOK();
 }
@@ -127,8 +122,7 @@ void CExplanations::OnDelete() {
     if (!object) {
         return;
     }
-    theEnvironment.RemoveObject(object);
-    RequestFullRedraw();
+    Document().RemoveObject(object);
     OnOK();
 }
 
@@ -143,8 +137,7 @@ void CExplanations::OnModify() {
     }
     for (const QTreeWidgetItem* item : selected) {
         if (COrvImageObject* object = RowObject(item)) {
-            ModifyPlotObject(object, this);
-            RequestFullRedraw();
+            ModifyPlotObject(Document(), object, this);
         }
     }
     OnOK();

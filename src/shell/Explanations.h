@@ -2,22 +2,22 @@
 // which objects are deleted or modified with the input dialog of their kind.
 #pragma once
 
-#include <QDialog>
+#include "shell/TarnwickDialog.h"
 
 class COrvImageObject;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class CExplanations : public QDialog {
+class CExplanations : public CTarnwickDialog {
     Q_OBJECT
 public:
-    explicit CExplanations(QWidget* parent = nullptr);
+    explicit CExplanations(CTarnwickDoc& doc, QWidget* parent = nullptr);
 
-    // Sets up the list and fills it. exec() calls it; tests may too.
-    void OnInitDialog();
+    // Fills the list.
+    void OnInitDialog() override;
     // "刷新": refills the list from the environment; the dialog stays open.
-    void OnOK();
+    void OnOK() override;
     // "删除": removes the object of the marked (current) row.
     void OnDelete();
     // "修改" and double click: modifies every selected row's object, top to bottom.
@@ -28,9 +28,6 @@ public:
     COrvImageObject* RowObject(const QTreeWidgetItem* item) const;
     // The right-click menu ("操作": "删除", "修改"), owned by the dialog.
     QMenu* ContextMenu() const { return contextMenu; }
-
-    // Runs OnInitDialog, then the modal loop.
-    int exec() override;
 
 private:
     void ShowContextMenu();

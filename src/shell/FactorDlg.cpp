@@ -7,20 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <memory>
 #include <string>
 
 #include "curves/NumberFormat.h"
 #include "curves/VectorInput.h"
-#include "shell/DialogLayout.h"
-#include "shell/ObjectReplacement.h"
 #include "shell/Utf8Limit.h"
 
 namespace {
-
-// What OnOK reads of each field; the fields take no more, so nothing typed is lost.
-constexpr int kNameFieldBytes = 254;
-constexpr int kCoordinateFieldBytes = 30;
 
 // A group box holding the X and Y fields of one point.
 QGroupBox* PointGroup(const QString& title, QLineEdit* x, QLineEdit* y, QWidget* parent) {
@@ -28,9 +21,8 @@ QGroupBox* PointGroup(const QString& title, QLineEdit* x, QLineEdit* y, QWidget*
     auto* row = new QHBoxLayout(group);
     for (QLineEdit* field : {x, y}) {
         field->setParent(group);
-        auto* label = new QLabel(field == x ? QStringLiteral("X:") : QStringLiteral("Y:"), group);
-        label->setBuddy(field);
-        row->addWidget(label);
+        row->addWidget(
+            MakeLabel(field == x ? QStringLiteral("X:") : QStringLiteral("Y:"), group, field));
         row->addWidget(field);
     }
     return group;
@@ -42,29 +34,24 @@ QString FormatCoordinate(double value) {
 
 }  // namespace
 
-CFactorDlg::CFactorDlg(QWidget* parent) : QDialog(parent) {
-    const CDialogUnits units = SetUpDialog(this, QStringLiteral("绘制平面向量"));
+CFactorDlg::CFactorDlg(CTarnwickDoc& doc, QWidget* parent)
+    : CTarnwickDialog(doc, QStringLiteral("绘制平面向量"), parent) {
+    const CDialogUnits& units = Units();
 
-    startXField = new QLineEdit(this);
-    startYField = new QLineEdit(this);
-    endXField = new QLineEdit(this);
-    endYField = new QLineEdit(this);
-    for (QLineEdit* field : {startXField, startYField, endXField, endYField}) {
-        LimitFieldBytes(field, kCoordinateFieldBytes);
-        field->setFixedWidth(units.X(50));
-    }
+    startXField = MakeField(this, units, kVectorCoordinateFieldBytes, 50);
+    startYField = MakeField(this, units, kVectorCoordinateFieldBytes, 50);
+    endXField = MakeField(this, units, kVectorCoordinateFieldBytes, 50);
+    endYField = MakeField(this, units, kVectorCoordinateFieldBytes, 50);
     QGroupBox* startGroup = PointGroup(QStringLiteral("起始点"), startXField, startYField, this);
     QGroupBox* endGroup = PointGroup(QStringLiteral("终止点"), endXField, endYField, this);
 
     auto* nameGroup = new QGroupBox(QStringLiteral("向量名"), this);
-    nameField = new QLineEdit(nameGroup);
-    LimitFieldBytes(nameField, kNameFieldBytes);
+    nameField = MakeField(nameGroup, units, kVectorNameFieldBytes, 0, FieldWidth::AtLeast);
     auto* nameRow = new QHBoxLayout(nameGroup);
     nameRow->addWidget(nameField);
 
-    auto* okButton = MakeButton(QStringLiteral("确定"), this, units);
-    okButton->setDefault(true);
-    auto* cancelButton = MakeButton(QStringLiteral("取消"), this, units);
+    QPushButton* okButton = MakeOkButton();
+    QPushButton* cancelButton = MakeCancelButton();
     auto* buttons = new QVBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(okButton);
@@ -83,14 +70,6 @@ CFactorDlg::CFactorDlg(QWidget* parent) : QDialog(parent) {
     setTabOrder(endYField, nameField);
     setTabOrder(nameField, okButton);
     setTabOrder(okButton, cancelButton);
-
-    connect(okButton, &QPushButton::clicked, this, &CFactorDlg::OnOK);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-int CFactorDlg::exec() {
-    OnInitDialog();
-    return QDialog::exec();
 }
 
 void CFactorDlg::OnInitDialog() {
@@ -114,10 +93,9 @@ void CFactorDlg::OnOK() {
     const std::string startY = FieldText(startYField);
     const std::string endX = FieldText(endXField);
     const std::string endY = FieldText(endYField);
-    if (AddBuiltObject(this, editedObject, [&] {
+    if (Commit(editedObject, [&] {
             return BuildVector(CVectorFields{name, startX, startY, endX, endY});
         })) {
         editedObject = nullptr;
-        accept();
     }
 }

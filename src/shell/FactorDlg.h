@@ -2,33 +2,30 @@
 // on OK the vector is drawn, or replaces the listed vector it was opened on.
 #pragma once
 
-#include <QDialog>
+#include "shell/TarnwickDialog.h"
 
 class COrvImageVector;
 class QLineEdit;
 
-class CFactorDlg : public QDialog {
+class CFactorDlg : public CTarnwickDialog {
     Q_OBJECT
 public:
-    explicit CFactorDlg(QWidget* parent = nullptr);
+    explicit CFactorDlg(CTarnwickDoc& doc, QWidget* parent = nullptr);
 
     // The listed vector being modified, or null for a new vector. Not owned.
     COrvImageVector* editedObject = nullptr;
 
-    // Fills the fields (from editedObject, or empty). exec() calls it; tests may too.
-    void OnInitDialog();
+    // Fills the fields from editedObject, or empties them.
+    void OnInitDialog() override;
     // Checks that no field is empty, builds the vector and hands it over, then accepts; or
     // shows the message of the first empty field and stays open.
-    void OnOK();
+    void OnOK() override;
 
     QLineEdit* NameField() const { return nameField; }
     QLineEdit* StartXField() const { return startXField; }
     QLineEdit* StartYField() const { return startYField; }
     QLineEdit* EndXField() const { return endXField; }
     QLineEdit* EndYField() const { return endYField; }
-
-    // Runs OnInitDialog, then the modal loop.
-    int exec() override;
 
 private:
     QLineEdit* startXField = nullptr;

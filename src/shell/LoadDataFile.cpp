@@ -9,26 +9,24 @@
 
 #include "curves/ImportData.h"
 #include "expr/TextError.h"
-#include "plot/GraphEnvironment.h"
-#include "shell/FullRedraw.h"
+#include "shell/Document.h"
 #include "shell/MessageBox.h"
-#include "shell/ShellGlobals.h"
 
 namespace {
 const QString kErrorCaption = QStringLiteral("错误提示");
 }  // namespace
 
-void LoadDataFile(QWidget* parent) {
+void LoadDataFile(CTarnwickDoc& doc, QWidget* parent) {
     // Any file may hold points: no filter narrows the choice.
     const QString path =
         QFileDialog::getOpenFileName(parent, QString(), QString(), QStringLiteral("所有文件 (*)"));
     if (path.isEmpty()) {
         return;
     }
-    LoadDataFileFrom(path, parent);
+    LoadDataFileFrom(doc, path, parent);
 }
 
-void LoadDataFileFrom(const QString& path, QWidget* parent) {
+void LoadDataFileFrom(CTarnwickDoc& doc, const QString& path, QWidget* parent) {
     // The object is named after the text behind the path's last "/", so the path must be
     // a full one; file names are bytes in the system's encoding.
     const std::string fullPath =
@@ -43,6 +41,5 @@ void LoadDataFileFrom(const QString& path, QWidget* parent) {
         ShowMessage(parent, QStringLiteral("未知错误！"), kErrorCaption);
         return;
     }
-    theEnvironment.AddObject(std::move(data));
-    RequestFullRedraw();
+    doc.AddObject(std::move(data));
 }

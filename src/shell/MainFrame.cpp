@@ -16,8 +16,7 @@
 #include "shell/Document.h"
 #include "shell/Explanations.h"
 #include "shell/FactorDlg.h"
-#include "shell/FullRedraw.h"
-#include "shell/GameHooks.h"
+#include "shell/Icons.h"
 #include "shell/LoadDataFile.h"
 #include "shell/Menus.h"
 #include "shell/MessageBox.h"
@@ -29,7 +28,6 @@
 #include "shell/StatusPanes.h"
 #include "shell/SupportConic.h"
 #include "shell/TarnwickView.h"
-#include "shell/ToolbarIcons.h"
 
 namespace {
 
@@ -66,7 +64,7 @@ CMainFrame::CMainFrame(CTarnwickDoc& doc, QWidget* parent)
     : QMainWindow(parent),
       document(doc),
       commands(new CCommandTable(this)),
-      view(new CTarnwickView(this)) {
+      view(new CTarnwickView(doc, gameHost, this)) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowIcon(ApplicationIcon());
     setCentralWidget(view);
@@ -83,18 +81,15 @@ CMainFrame::CMainFrame(CTarnwickDoc& doc, QWidget* parent)
     connect(view, &CTarnwickView::StatusText, this, &CMainFrame::SetPaneText);
 
     ConnectHandlers();
-    SetGameHost(&gameHost);
-    document.SetTitleListener([this] { UpdateTitle(); });
+    connect(&document, &CTarnwickDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
     UpdateTitle();
     view->setFocus();
 }
 
 CMainFrame::~CMainFrame() {
-    document.SetTitleListener(nullptr);
     // The game cannot fall without this frame's timer, so it stops with the frame rather
     // than keep the keys of whatever view comes next.
     gameHost.StopGame();
-    SetGameHost(nullptr);
 }
 
 void CMainFrame::CreateToolBar() {
@@ -183,7 +178,7 @@ bool CMainFrame::event(QEvent* event) {
 }
 
 void CMainFrame::OnExpressionList() {
-    CExplanations dlg(this);
+    CExplanations dlg(document, this);
     dlg.exec();
 }
 
@@ -192,67 +187,56 @@ void CMainFrame::OnSavePicture() {
 }
 
 void CMainFrame::OnClearPicture() {
-    theEnvironment.ClearObjects();
-    RequestFullRedraw();
+    document.ClearObjects();
+}
+
+void CMainFrame::RunCurveDialog(CTarnwickDialog& dlg) {
+    if (dlg.exec() == QDialog::Accepted) {
+        gameHost.StopGame();
+    }
 }
 
 void CMainFrame::OnDrawFunction() {
-    CAddFuncDlg dlg(this);
-    if (dlg.exec() == QDialog::Accepted) {
-        StopGame();
-    }
+    CAddFuncDlg dlg(document, this);
+    RunCurveDialog(dlg);
 }
 
 void CMainFrame::OnDrawParam() {
-    CParamFuncDlg dlg(this);
+    CParamFuncDlg dlg(document, this);
     dlg.caption = QString::fromUtf16(kParamPlaneCaption);
     dlg.kind = PlotType::Param;
-    if (dlg.exec() == QDialog::Accepted) {
-        StopGame();
-    }
+    RunCurveDialog(dlg);
 }
 
 void CMainFrame::OnDrawParam3D() {
-    CParamFuncDlg dlg(this);
+    CParamFuncDlg dlg(document, this);
     dlg.caption = QString::fromUtf16(kParam3DCaption);
     dlg.kind = PlotType::Param3D;
-    if (dlg.exec() == QDialog::Accepted) {
-        StopGame();
-        RequestFullRedraw();
-    }
+    RunCurveDialog(dlg);
 }
 
 void CMainFrame::OnDrawConic() {
-    CSupportConic dlg(this);
-    if (dlg.exec() == QDialog::Accepted) {
-        StopGame();
-        RequestFullRedraw();
-    }
+    CSupportConic dlg(document, this);
+    RunCurveDialog(dlg);
 }
 
 void CMainFrame::OnDrawVector() {
-    CFactorDlg dlg(this);
-    if (dlg.exec() == QDialog::Accepted) {
-        StopGame();
-        RequestFullRedraw();
-    }
+    CFactorDlg dlg(document, this);
+    RunCurveDialog(dlg);
 }
 
 void CMainFrame::OnDrawPolar() {
-    CPolarDlg dlg(this);
-    if (dlg.exec() == QDialog::Accepted) {
-        StopGame();
-        RequestFullRedraw();
-    }
+    CPolarDlg dlg(document, this);
+    RunCurveDialog(dlg);
 }
 
 void CMainFrame::OnLoadData() {
-    LoadDataFile(this);
+    LoadDataFile(document, this);
 }
 
 void CMainFrame::OnGameBlocks() {
     const CGameReply r = gameHost.NewBlockGame();
-    RequestFullRedraw();
+    document.UpdateAllViews();
     if (!r.message.empty()) {
         ShowMessage(this, QString::fromStdString(r.message));
     }
@@ -263,11 +247,11 @@ void CMainFrame::OnGameTimer() {
     if (!r.message.empty()) {
         ShowMessage(this, QString::fromStdString(r.message));
     }
-    RequestFullRedraw();
+    document.UpdateAllViews();
 }
 
 void CMainFrame::OnCoordSettings() {
-    SingleSetDlg dlg(this);
+    SingleSetDlg dlg(document, this);
     dlg.exec();
 }
 

@@ -11,6 +11,7 @@
 
 class CCommandTable;
 class CStatusPanes;
+class CTarnwickDialog;
 class CTarnwickDoc;
 class CTarnwickView;
 class QMenu;
@@ -64,17 +65,20 @@ private:
     void ConnectHandlers();
     // A tick of the game timer: the game falls one layer, as on Enter.
     void OnGameTimer();
+    // How every drawing command runs its dialog: modally over the frame; when it ends with
+    // OK (the dialog has handed its object to the document), a running game stops.
+    void RunCurveDialog(CTarnwickDialog& dlg);
 
     CTarnwickDoc& document;
+    // The game timer goes before the host, which hands it (weakly) to every game it makes,
+    // and both before the view, which hands its keys to the host.
+    std::shared_ptr<CQtGameTimer> gameTimer =
+        std::make_shared<CQtGameTimer>([this](int) { OnGameTimer(); });
+    CGameHost gameHost{theEnvironment, gameTimer};
     CCommandTable* commands;
     CTarnwickView* view;
     QToolBar* toolBar = nullptr;
     CStatusPanes* panes = nullptr;
     QMenu* objectMenu = nullptr;
     QMenu* viewMenu = nullptr;
-
-    // The game timer goes before the host, which hands it (weakly) to every game it makes.
-    std::shared_ptr<CQtGameTimer> gameTimer =
-        std::make_shared<CQtGameTimer>([this](int) { OnGameTimer(); });
-    CGameHost gameHost{theEnvironment, gameTimer};
 };

@@ -1,7 +1,5 @@
 #include "shell/ModifyPlotObject.h"
 
-#include <QDialog>
-
 #include "curves/ParamCurve.h"
 #include "curves/PolarCurve.h"
 #include "curves/Vector.h"
@@ -14,50 +12,49 @@
 
 namespace {
 
-void ModifyParam(COrvImageObject* object, PlotType kind, const char16_t* caption, QWidget* parent) {
-    CParamFuncDlg dlg(parent);
-    dlg.caption = QString::fromUtf16(caption);
-    dlg.kind = kind;
-    dlg.editedObject = static_cast<COrvImageParam*>(object);
+// Runs `Dialog` on `object` of its kind; `prepare` sets what else the opening sets.
+template <typename Dialog, typename Object, typename Prepare>
+void RunOn(CTarnwickDoc& doc, COrvImageObject* object, QWidget* parent, Prepare prepare) {
+    Dialog dlg(doc, parent);
+    dlg.editedObject = static_cast<Object*>(object);
+    prepare(dlg);
     dlg.exec();
 }
 
+void Nothing(QDialog&) {}
+
 }  // namespace
 
-void ModifyPlotObject(COrvImageObject* object, QWidget* parent) {
+void ModifyPlotObject(CTarnwickDoc& doc, COrvImageObject* object, QWidget* parent) {
     if (!object) {
         return;
     }
-    // The dialog replaces the object and requests the redraw itself on OK; Cancel changes
-    // nothing, so nothing follows the modal run.
+    // The dialog replaces the object on OK; Cancel changes nothing, so nothing follows the
+    // modal run.
     switch (object->Kind()) {
-        case PlotType::Function: {
-            CAddFuncDlg dlg(parent);
-            dlg.editedObject = static_cast<COrvImageFunction*>(object);
-            dlg.exec();
+        case PlotType::Function:
+            RunOn<CAddFuncDlg, COrvImageFunction>(doc, object, parent, Nothing);
             break;
-        }
         case PlotType::Param:
-            ModifyParam(object, PlotType::Param, kParamPlaneCaption, parent);
+            RunOn<CParamFuncDlg, COrvImageParam>(doc, object, parent, [](CParamFuncDlg& dlg) {
+                dlg.caption = QString::fromUtf16(kParamPlaneCaption);
+                dlg.kind = PlotType::Param;
+            });
             break;
         case PlotType::Param3D:
             // Modifying names it a space curve, unlike the command that draws a new one.
-            ModifyParam(object, PlotType::Param3D, kParamSpaceCaption, parent);
+            RunOn<CParamFuncDlg, COrvImageParam>(doc, object, parent, [](CParamFuncDlg& dlg) {
+                dlg.caption = QString::fromUtf16(kParamSpaceCaption);
+                dlg.kind = PlotType::Param3D;
+            });
             break;
-        case PlotType::Polar: {
-            CPolarDlg dlg(parent);
-            dlg.editedObject = static_cast<COrvImagePolar*>(object);
-            dlg.exec();
+        case PlotType::Polar:
+            RunOn<CPolarDlg, COrvImagePolar>(doc, object, parent, Nothing);
             break;
-        }
-        case PlotType::Vector: {
-            CFactorDlg dlg(parent);
-            dlg.editedObject = static_cast<COrvImageVector*>(object);
-            dlg.exec();
+        case PlotType::Vector:
+            RunOn<CFactorDlg, COrvImageVector>(doc, object, parent, Nothing);
             break;
-        }
         case PlotType::ImportData:
-        default:
             // Imported data has no input dialog.
             break;
     }

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <memory>
 #include <string>
 
 #include "curves/NumberFormat.h"
@@ -15,77 +14,41 @@
 #include "curves/ParamInput.h"
 #include "plot/ColorText.h"
 #include "shell/CurveColor.h"
-#include "shell/DialogLayout.h"
-#include "shell/ObjectReplacement.h"
 #include "shell/Utf8Limit.h"
 
-namespace {
-// What OnOK reads of each field; the fields take no more, so nothing typed is lost.
-constexpr int kFormulaFieldBytes = 119;
-constexpr int kRangeFieldBytes = 62;
-}  // namespace
-
-CParamFuncDlg::CParamFuncDlg(QWidget* parent) : QDialog(parent) {
-    const CDialogUnits units = SetUpDialog(this, caption);
+CParamFuncDlg::CParamFuncDlg(CTarnwickDoc& doc, QWidget* parent)
+    : CTarnwickDialog(doc, QString::fromUtf16(kParamPlaneCaption), parent) {
+    const CDialogUnits& units = Units();
 
     auto* group = new QGroupBox(QStringLiteral("请使用参数t来确定X和Y"), this);
-    tFromField = new QLineEdit(group);
-    tToField = new QLineEdit(group);
-    xField = new QLineEdit(group);
-    yField = new QLineEdit(group);
-    zField = new QLineEdit(group);
-    for (QLineEdit* range : {tFromField, tToField}) {
-        LimitFieldBytes(range, kRangeFieldBytes);
-        range->setFixedWidth(units.X(70));
-    }
-    for (QLineEdit* formula : {xField, yField, zField}) {
-        LimitFieldBytes(formula, kFormulaFieldBytes);
-        formula->setMinimumWidth(units.X(200));
-    }
-    auto* rangeLabel = new QLabel(QStringLiteral("t的定义域："), group);
-    rangeLabel->setBuddy(tFromField);
-    auto* toLabel = new QLabel(QStringLiteral("TO"), group);
-    toLabel->setBuddy(tToField);
-    auto* xLabel = new QLabel(QStringLiteral("X ="), group);
-    xLabel->setBuddy(xField);
-    auto* yLabel = new QLabel(QStringLiteral("Y ="), group);
-    yLabel->setBuddy(yField);
-    zLabel = new QLabel(QStringLiteral("Z ="), group);
-    zLabel->setBuddy(zField);
+    tFromField = MakeField(group, units, kParamRangeFieldBytes, 70);
+    tToField = MakeField(group, units, kParamRangeFieldBytes, 70);
+    xField = MakeField(group, units, kParamFormulaFieldBytes, 200, FieldWidth::AtLeast);
+    yField = MakeField(group, units, kParamFormulaFieldBytes, 200, FieldWidth::AtLeast);
+    zField = MakeField(group, units, kParamFormulaFieldBytes, 200, FieldWidth::AtLeast);
+    zLabel = MakeLabel(QStringLiteral("Z ="), group, zField);
     // Only a space curve has a z(t); OnInitDialog enables these for one.
     zLabel->setEnabled(false);
     zField->setEnabled(false);
 
-    auto* rangeRow = new QHBoxLayout;
-    rangeRow->addWidget(tFromField);
-    rangeRow->addSpacing(units.X(6));
-    rangeRow->addWidget(toLabel);
-    rangeRow->addSpacing(units.X(6));
-    rangeRow->addWidget(tToField);
-    rangeRow->addStretch(1);
-
     auto* grid = new QGridLayout(group);
-    grid->addWidget(rangeLabel, 0, 0, Qt::AlignRight);
-    grid->addLayout(rangeRow, 0, 1);
-    grid->addWidget(xLabel, 1, 0, Qt::AlignRight);
+    grid->addWidget(MakeLabel(QStringLiteral("t的定义域："), group, tFromField), 0, 0,
+                    Qt::AlignRight);
+    grid->addLayout(MakeRangeRow(tFromField, tToField, units), 0, 1);
+    grid->addWidget(MakeLabel(QStringLiteral("X ="), group, xField), 1, 0, Qt::AlignRight);
     grid->addWidget(xField, 1, 1);
-    grid->addWidget(yLabel, 2, 0, Qt::AlignRight);
+    grid->addWidget(MakeLabel(QStringLiteral("Y ="), group, yField), 2, 0, Qt::AlignRight);
     grid->addWidget(yField, 2, 1);
     grid->addWidget(zLabel, 3, 0, Qt::AlignRight);
     grid->addWidget(zField, 3, 1);
     grid->setColumnStretch(1, 1);
 
-    colorControls = new CCurveColor(this);
-    colorControls->Field()->setFixedWidth(units.X(54));
-    colorControls->Button()->setMinimumSize(units.Size(63, 14));
-    auto* colorLabel = new QLabel(QStringLiteral("图像颜色："), this);
-    colorLabel->setBuddy(colorControls->Field());
-    auto* okButton = MakeButton(QStringLiteral("确定"), this, units);
-    okButton->setDefault(true);
-    auto* cancelButton = MakeButton(QStringLiteral("取消"), this, units);
+    colorControls = new CCurveColor(this, units);
+    QPushButton* okButton = MakeOkButton();
+    QPushButton* cancelButton = MakeCancelButton();
 
     auto* bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(colorLabel);
+    bottomRow->addWidget(MakeLabel(QStringLiteral("图像颜色："), this, colorControls->Field()));
     bottomRow->addWidget(colorControls->Field());
     bottomRow->addSpacing(units.X(6));
     bottomRow->addWidget(colorControls->Button());
@@ -107,14 +70,6 @@ CParamFuncDlg::CParamFuncDlg(QWidget* parent) : QDialog(parent) {
     setTabOrder(colorControls->Field(), colorControls->Button());
     setTabOrder(colorControls->Button(), okButton);
     setTabOrder(okButton, cancelButton);
-
-    connect(okButton, &QPushButton::clicked, this, &CParamFuncDlg::OnOK);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-int CParamFuncDlg::exec() {
-    OnInitDialog();
-    return QDialog::exec();
 }
 
 void CParamFuncDlg::OnInitDialog() {
@@ -149,10 +104,8 @@ void CParamFuncDlg::OnOK() {
     const std::string tFrom = FieldText(tFromField);
     const std::string tTo = FieldText(tToField);
     const std::string color = colorControls->Text();
-    if (AddBuiltObject(this, editedObject, [&] {
-            return BuildParam(kind, CParamFields{x, y, z, tFrom, tTo, color});
-        })) {
+    if (Commit(editedObject,
+               [&] { return BuildParam(kind, CParamFields{x, y, z, tFrom, tTo, color}); })) {
         editedObject = nullptr;
-        accept();
     }
 }

@@ -2,10 +2,10 @@
 // t and the colour; on OK the curve is drawn, or replaces the listed curve it was opened on.
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
 #include "plot/PlotObject.h"
+#include "shell/TarnwickDialog.h"
 
 class COrvImageParam;
 class CCurveColor;
@@ -18,22 +18,22 @@ inline constexpr const char16_t* kParamPlaneCaption = u"平面曲线 => 绘制�
 inline constexpr const char16_t* kParam3DCaption = u"三维曲线 => 绘制一元参数方程图像";
 inline constexpr const char16_t* kParamSpaceCaption = u"空间曲线 => 绘制一元参数方程图像";
 
-class CParamFuncDlg : public QDialog {
+class CParamFuncDlg : public CTarnwickDialog {
     Q_OBJECT
 public:
-    explicit CParamFuncDlg(QWidget* parent = nullptr);
+    explicit CParamFuncDlg(CTarnwickDoc& doc, QWidget* parent = nullptr);
 
-    // Set by whoever opens the dialog, before exec().
+    // Set by whoever opens the dialog, before it is shown.
     QString caption = QString::fromUtf16(kParamPlaneCaption);
     PlotType kind = PlotType::Param;  // the curve to build: Param (plane) or Param3D (space)
     // The listed curve being modified (of the type `kind`), or null for a new curve. Not owned.
     COrvImageParam* editedObject = nullptr;
 
     // Sets the caption and fills the fields (from editedObject or the defaults); enables the
-    // z field for a space curve. exec() calls it; tests may too.
-    void OnInitDialog();
+    // z field for a space curve.
+    void OnInitDialog() override;
     // Builds the curve and hands it over, then accepts; or shows the message and stays open.
-    void OnOK();
+    void OnOK() override;
 
     QLineEdit* TFromField() const { return tFromField; }
     QLineEdit* TToField() const { return tToField; }
@@ -42,9 +42,6 @@ public:
     QLineEdit* ZField() const { return zField; }
     QLabel* ZLabel() const { return zLabel; }
     CCurveColor* ColorControls() const { return colorControls; }
-
-    // Runs OnInitDialog, then the modal loop.
-    int exec() override;
 
 private:
     QLineEdit* tFromField = nullptr;

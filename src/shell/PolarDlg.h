@@ -2,32 +2,29 @@
 // the curve is drawn, or replaces the listed polar curve it was opened on.
 #pragma once
 
-#include <QDialog>
+#include "shell/TarnwickDialog.h"
 
 class COrvImagePolar;
 class CCurveColor;
 class QLineEdit;
 
-class CPolarDlg : public QDialog {
+class CPolarDlg : public CTarnwickDialog {
     Q_OBJECT
 public:
-    explicit CPolarDlg(QWidget* parent = nullptr);
+    explicit CPolarDlg(CTarnwickDoc& doc, QWidget* parent = nullptr);
 
     // The listed curve being modified, or null for a new curve. Not owned.
     COrvImagePolar* editedObject = nullptr;
 
-    // Fills the fields (from editedObject or the defaults). exec() calls it; tests may too.
-    void OnInitDialog();
+    // Fills the fields from editedObject or with the defaults.
+    void OnInitDialog() override;
     // Builds the curve and hands it over, then accepts; or shows the message and stays open.
-    void OnOK();
+    void OnOK() override;
 
     QLineEdit* TFromField() const { return tFromField; }
     QLineEdit* TToField() const { return tToField; }
     QLineEdit* FormulaField() const { return formulaField; }
     CCurveColor* ColorControls() const { return colorControls; }
-
-    // Runs OnInitDialog, then the modal loop.
-    int exec() override;
 
 private:
     QLineEdit* tFromField = nullptr;

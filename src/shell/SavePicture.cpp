@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "export/PictureWriter.h"
+#include "export/SaveImage.h"
 #include "plot/GraphEnvironment.h"
 #include "shell/MessageBox.h"
 #include "shell/ShellGlobals.h"
@@ -73,15 +73,7 @@ bool WritePicture(const QString& path, QWidget* parent) {
         ReportFailure(parent, QStringLiteral("还没有绘制好的图像。"));
         return false;
     }
-    CWriteResult result;
-    if (IsVectorFormat(format)) {
-        // Drawn anew at the size of the last full rendering, as lines and text.
-        const ScreenRect& client = theEnvironment.clientRect;
-        result = CPictureWriter::WriteScene(path, client.right, client.bottom,
-                                            [](CDrawSurface& dc) { theEnvironment.DrawScene(dc); });
-    } else {
-        result = CPictureWriter::WriteImage(picture, path);
-    }
+    const CWriteResult result = SaveImage(theEnvironment, path);
     if (!result.ok) {
         QString reason = result.error;
         const QString pathPrefix = path + QStringLiteral(": ");

@@ -11,11 +11,19 @@ double g_yBottom = -3.0;
 int g_sampleCount = 0;
 int g_decimals = 4;
 
+CViewSettings CurrentViewSettings() {
+    return {g_xFrom, g_xTo, g_yTop, g_yBottom, g_sampleCount, g_decimals};
+}
+
+void ApplyViewSettings(const CViewSettings& settings) {
+    g_xFrom = settings.xFrom;
+    g_xTo = settings.xTo;
+    g_yTop = settings.yTop;
+    g_yBottom = settings.yBottom;
+    g_sampleCount = settings.sampleCount;
+    g_decimals = settings.decimals;
+}
+
 void ResetViewSettings() {
-    g_xFrom = -5.0;
-    g_xTo = 5.0;
-    g_yTop = 3.0;
-    g_yBottom = -3.0;
-    g_sampleCount = 0;
-    g_decimals = 4;
+    ApplyViewSettings(CViewSettings{});
 }

@@ -7,11 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "plot/GraphEnvironment.h"
 #include "plot/NumberText.h"
-#include "shell/DialogLayout.h"
+#include "shell/Document.h"
 #include "shell/FieldNumbers.h"
-#include "shell/FullRedraw.h"
 #include "shell/ShellGlobals.h"
 #include "shell/Utf8Limit.h"
 
@@ -19,20 +20,6 @@ namespace {
 
 // Each field is read up to 62 bytes; longer text could only be digits nobody means.
 constexpr int kFieldBytes = 62;
-constexpr int kMostDecimals = 12;
-
-QLineEdit* MakeField(QWidget* parent, const CDialogUnits& units, int width) {
-    auto* field = new QLineEdit(parent);
-    LimitFieldBytes(field, kFieldBytes);
-    field->setFixedWidth(units.X(width));
-    return field;
-}
-
-QLabel* MakeLabel(const QString& text, QWidget* parent, QWidget* buddy = nullptr) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
 
 double ReadDoubleField(const QLineEdit* field) {
     return ReadDouble(FieldText(field));
@@ -44,19 +31,19 @@ int ReadIntField(const QLineEdit* field) {
 
 }  // namespace
 
-SingleSetDlg::SingleSetDlg(QWidget* parent) : QDialog(parent) {
-    const CDialogUnits units = SetUpDialog(this, QStringLiteral("坐标系设置"));
+SingleSetDlg::SingleSetDlg(CTarnwickDoc& doc, QWidget* parent)
+    : CTarnwickDialog(doc, QStringLiteral("坐标系设置"), parent) {
+    const CDialogUnits& units = Units();
 
     // Created in tab order: OK, Cancel, then the fields from top to bottom.
-    auto* okButton = MakeButton(QStringLiteral("确定"), this, units);
-    okButton->setDefault(true);
-    auto* cancelButton = MakeButton(QStringLiteral("取消"), this, units);
+    QPushButton* okButton = MakeOkButton();
+    QPushButton* cancelButton = MakeCancelButton();
 
     auto* rangeBox = new QGroupBox(QStringLiteral("坐标范围"), this);
-    xFromField = MakeField(rangeBox, units, 42);
-    xToField = MakeField(rangeBox, units, 48);
-    yBottomField = MakeField(rangeBox, units, 42);
-    yTopField = MakeField(rangeBox, units, 48);
+    xFromField = MakeField(rangeBox, units, kFieldBytes, 42);
+    xToField = MakeField(rangeBox, units, kFieldBytes, 48);
+    yBottomField = MakeField(rangeBox, units, kFieldBytes, 42);
+    yTopField = MakeField(rangeBox, units, kFieldBytes, 48);
     auto* rangeGrid = new QGridLayout(rangeBox);
     rangeGrid->addWidget(MakeLabel(QStringLiteral("横坐标范围："), rangeBox, xFromField), 0, 0);
     rangeGrid->addWidget(xFromField, 0, 1);
@@ -69,12 +56,12 @@ SingleSetDlg::SingleSetDlg(QWidget* parent) : QDialog(parent) {
     rangeGrid->setColumnStretch(4, 1);
 
     auto* precisionBox = new QGroupBox(QStringLiteral("精度设置（高级）"), this);
-    samplesField = MakeField(precisionBox, units, 51);
+    samplesField = MakeField(precisionBox, units, kFieldBytes, 51);
     auto* samplesHint =
         new QLabel(QStringLiteral("建议填0，这样程序会自动计算出需要的点数"), precisionBox);
     samplesHint->setWordWrap(true);
     samplesHint->setFixedWidth(units.X(95));
-    decimalsField = MakeField(precisionBox, units, 52);
+    decimalsField = MakeField(precisionBox, units, kFieldBytes, 52);
     auto* decimalsLabel =
         MakeLabel(QStringLiteral("精确到小数点后几位："), precisionBox, decimalsField);
     decimalsLabel->setWordWrap(true);
@@ -108,14 +95,7 @@ SingleSetDlg::SingleSetDlg(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(okButton, &QPushButton::clicked, this, &SingleSetDlg::OnOK);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     okButton->setFocus();
-}
-
-int SingleSetDlg::exec() {
-    OnInitDialog();
-    return QDialog::exec();
 }
 
 void SingleSetDlg::OnInitDialog() {
@@ -129,15 +109,13 @@ void SingleSetDlg::OnInitDialog() {
 
 void SingleSetDlg::OnOK() {
     // Nothing is refused: what has no sound meaning is clamped where it is used.
-    g_xFrom = ReadDoubleField(xFromField);
-    g_xTo = ReadDoubleField(xToField);
-    g_yBottom = ReadDoubleField(yBottomField);
-    g_yTop = ReadDoubleField(yTopField);
-    g_decimals = ReadIntField(decimalsField);
-    if (g_decimals > kMostDecimals) {
-        g_decimals = kMostDecimals;
-    }
-    g_sampleCount = ReadIntField(samplesField);
-    RequestFullRedraw();
+    CViewSettings settings;
+    settings.xFrom = ReadDoubleField(xFromField);
+    settings.xTo = ReadDoubleField(xToField);
+    settings.yBottom = ReadDoubleField(yBottomField);
+    settings.yTop = ReadDoubleField(yTopField);
+    settings.decimals = std::min(ReadIntField(decimalsField), CGraphEnvironment::kMaxDecimals);
+    settings.sampleCount = ReadIntField(samplesField);
+    Document().SetViewSettings(settings);
     accept();
 }

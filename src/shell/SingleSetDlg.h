@@ -2,19 +2,20 @@
 // coordinate texts, read from and written back to the shell's six view settings.
 #pragma once
 
-#include <QDialog>
+#include "shell/TarnwickDialog.h"
 
 class QLineEdit;
 
-class SingleSetDlg : public QDialog {
+class SingleSetDlg : public CTarnwickDialog {
     Q_OBJECT
 public:
-    explicit SingleSetDlg(QWidget* parent = nullptr);
+    explicit SingleSetDlg(CTarnwickDoc& doc, QWidget* parent = nullptr);
 
-    // Shows the current settings. exec() calls it; tests may too.
-    void OnInitDialog();
-    // Stores every field (nothing is refused), requests a full redraw and accepts.
-    void OnOK();
+    // Shows the current settings.
+    void OnInitDialog() override;
+    // Stores every field (nothing is refused) through the document, which redraws, and
+    // accepts.
+    void OnOK() override;
 
     QLineEdit* XFromField() const { return xFromField; }
     QLineEdit* XToField() const { return xToField; }
@@ -22,9 +23,6 @@ public:
     QLineEdit* YTopField() const { return yTopField; }
     QLineEdit* DecimalsField() const { return decimalsField; }
     QLineEdit* SamplesField() const { return samplesField; }
-
-    // Runs OnInitDialog, then the modal loop.
-    int exec() override;
 
 private:
     QLineEdit* xFromField = nullptr;

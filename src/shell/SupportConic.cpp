@@ -6,47 +6,30 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <memory>
 #include <string>
 
 #include "curves/Conic.h"
-#include "shell/DialogLayout.h"
-#include "shell/ObjectReplacement.h"
 #include "shell/Utf8Limit.h"
 
-namespace {
-// What OnOK reads of each coefficient; the fields take no more, so nothing typed is lost.
-constexpr int kCoefficientFieldBytes = 126;
-}  // namespace
-
-CSupportConic::CSupportConic(QWidget* parent) : QDialog(parent) {
-    const CDialogUnits units =
-        SetUpDialog(this, QStringLiteral("圆锥曲线（抛物线可使用二次函数画出）"));
+CSupportConic::CSupportConic(CTarnwickDoc& doc, QWidget* parent)
+    : CTarnwickDialog(doc, QStringLiteral("圆锥曲线（抛物线可使用二次函数画出）"), parent) {
+    const CDialogUnits& units = Units();
 
     auto* group = new QGroupBox(QStringLiteral("标准方程（一般方程太麻烦，先不考虑）"), this);
-    aField = new QLineEdit(group);
-    bField = new QLineEdit(group);
-    cField = new QLineEdit(group);
-    for (QLineEdit* field : {aField, bField, cField}) {
-        LimitFieldBytes(field, kCoefficientFieldBytes);
-        field->setFixedWidth(units.X(50));
-    }
-    auto* aLabel = new QLabel(QStringLiteral("* X^2 +"), group);
-    aLabel->setBuddy(aField);
-    auto* bLabel = new QLabel(QStringLiteral("* Y^2  = "), group);
-    bLabel->setBuddy(bField);
+    aField = MakeField(group, units, kConicFieldBytes, 50);
+    bField = MakeField(group, units, kConicFieldBytes, 50);
+    cField = MakeField(group, units, kConicFieldBytes, 50);
 
     // The fields and their texts read as the equation.
     auto* equation = new QHBoxLayout(group);
     equation->addWidget(aField);
-    equation->addWidget(aLabel);
+    equation->addWidget(MakeLabel(QStringLiteral("* X^2 +"), group, aField));
     equation->addWidget(bField);
-    equation->addWidget(bLabel);
+    equation->addWidget(MakeLabel(QStringLiteral("* Y^2  = "), group, bField));
     equation->addWidget(cField);
 
-    auto* okButton = MakeButton(QStringLiteral("确定"), this, units);
-    okButton->setDefault(true);
-    auto* cancelButton = MakeButton(QStringLiteral("取消"), this, units);
+    QPushButton* okButton = MakeOkButton();
+    QPushButton* cancelButton = MakeCancelButton();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(okButton);
@@ -61,14 +44,6 @@ CSupportConic::CSupportConic(QWidget* parent) : QDialog(parent) {
     setTabOrder(bField, cField);
     setTabOrder(cField, okButton);
     setTabOrder(okButton, cancelButton);
-
-    connect(okButton, &QPushButton::clicked, this, &CSupportConic::OnOK);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-int CSupportConic::exec() {
-    OnInitDialog();
-    return QDialog::exec();
 }
 
 void CSupportConic::OnInitDialog() {
@@ -82,7 +57,5 @@ void CSupportConic::OnOK() {
     const std::string a = FieldText(aField);
     const std::string b = FieldText(bField);
     const std::string c = FieldText(cField);
-    if (AddBuiltObject(this, nullptr, [&] { return BuildConic(CConicFields{a, b, c}); })) {
-        accept();
-    }
+    Commit(nullptr, [&] { return BuildConic(CConicFields{a, b, c}); });
 }

@@ -2,27 +2,24 @@
 // or hyperbola is added as a black parametric curve. It never modifies a listed curve.
 #pragma once
 
-#include <QDialog>
+#include "shell/TarnwickDialog.h"
 
 class QLineEdit;
 
-class CSupportConic : public QDialog {
+class CSupportConic : public CTarnwickDialog {
     Q_OBJECT
 public:
-    explicit CSupportConic(QWidget* parent = nullptr);
+    explicit CSupportConic(CTarnwickDoc& doc, QWidget* parent = nullptr);
 
-    // Empties the fields. exec() calls it; tests may too.
-    void OnInitDialog();
+    // Empties the fields.
+    void OnInitDialog() override;
     // Builds the curve and hands it over, then accepts; or shows the message of the first
     // faulty coefficient and stays open.
-    void OnOK();
+    void OnOK() override;
 
     QLineEdit* AField() const { return aField; }
     QLineEdit* BField() const { return bField; }
     QLineEdit* CField() const { return cField; }
-
-    // Runs OnInitDialog, then the modal loop.
-    int exec() override;
 
 private:
     QLineEdit* aField = nullptr;

@@ -1,12 +1,12 @@
 #include "shell/TarnwickApp.h"
 
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <algorithm>
 #include <clocale>
 
+#include "shell/Icons.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageBox.h"
 #include "shell/ShellGlobals.h"
@@ -17,7 +17,7 @@ CTarnwickApp::CTarnwickApp(int& argc, char** argv) : QApplication(argc, argv) {
     std::setlocale(LC_NUMERIC, "C");
     setApplicationName(QStringLiteral("Tarnwick"));
     setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tarnwick.svg")));
+    setWindowIcon(ApplicationIcon());
     LoadTranslations();
 }
 

@@ -11,14 +11,15 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "games/GameHost.h"
 #include "games/GameKeys.h"
 #include "plot/GraphEnvironment.h"
 #include "shell/CommandIds.h"
-#include "shell/FullRedraw.h"
-#include "shell/GameHooks.h"
+#include "shell/Document.h"
 #include "shell/MessageBox.h"
 #include "shell/ModifyPlotObject.h"
 #include "shell/ShellGlobals.h"
+#include "shell/ViewNavigation.h"
 #include "surface/PainterSurface.h"
 
 namespace {
@@ -32,18 +33,18 @@ ScreenPoint ToScreenPoint(const QPoint& p) {
 
 }  // namespace
 
-CTarnwickView::CTarnwickView(QWidget* parent) : QWidget(parent) {
+CTarnwickView::CTarnwickView(CTarnwickDoc& doc, CGameHost& host, QWidget* parent)
+    : QWidget(parent), document(doc), gameHost(host) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // every paint covers what it repaints
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setMinimumSize(1, 1);
-    SetFullRedrawTarget(this);
-    SetFullRedrawListener([this] { DropHighlight(); });
+    connect(&document, &CTarnwickDoc::ViewsNeedUpdate, this, &CTarnwickView::OnViewsNeedUpdate);
 }
 
-CTarnwickView::~CTarnwickView() {
-    SetFullRedrawListener(nullptr);
-    SetFullRedrawTarget(nullptr);
+void CTarnwickView::OnViewsNeedUpdate() {
+    DropHighlight();
+    update();
 }
 
 ScreenRect CTarnwickView::ClientRect() const {
@@ -55,7 +56,7 @@ void CTarnwickView::OnDraw(CDrawSurface& dc) {
     theEnvironment.Prepare(this, &dc, ClientRect(), g_xFrom, g_xTo, g_yTop, g_yBottom,
                            g_sampleCount, g_decimals);
     theEnvironment.Render();
-    if (!theEnvironment.unchanged) {
+    if (!theEnvironment.IsUnchanged()) {
         // A new index: the remembered entry is gone, and the picture is new, without the
         // highlight.
         hover.ForgetEntry();
@@ -90,11 +91,11 @@ void CTarnwickView::DrawHighlight(QPainter& painter) {
 }
 
 void CTarnwickView::keyPressEvent(QKeyEvent* event) {
-    if (IsGameRunning()) {
+    if (gameHost.OwnsView()) {
         // The key belongs to the game; the view window stays where it is.
-        const CGameReply r = GameKey(GameKeyFromQtKey(event->key()));
+        const CGameReply r = gameHost.Key(GameKeyFromQtKey(event->key()));
         if (r.redraw) {
-            RequestFullRedraw();
+            document.UpdateAllViews();
         }
         if (!r.message.empty()) {
             ShowMessage(this, QString::fromStdString(r.message));
@@ -102,8 +103,9 @@ void CTarnwickView::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (StepViewWindow(event->key(), (event->modifiers() & Qt::ShiftModifier) != 0)) {
-        RequestFullRedraw();
+    const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+    if (const auto stepped = SteppedWindow(CurrentViewSettings(), event->key(), shift)) {
+        document.SetViewSettings(*stepped);
         event->accept();
         return;
     }
@@ -117,7 +119,7 @@ void CTarnwickView::HoverAndReadout(ScreenPoint p) {
         update();
     }
     if (step.removeHighlight) {
-        RequestFullRedraw();
+        document.UpdateAllViews();
     }
     double x = 0;
     double y = 0;
@@ -126,14 +128,15 @@ void CTarnwickView::HoverAndReadout(ScreenPoint p) {
 }
 
 void CTarnwickView::mouseMoveEvent(QMouseEvent* event) {
-    if (IsGameRunning()) {
+    if (gameHost.OwnsView()) {
         return;
     }
     const QPoint pos = event->position().toPoint();
     if (dragging) {
         const QPoint moved = pos - dragStart;
-        if (DragViewWindow(dragStartWindow, moved.x(), moved.y(), width(), height())) {
-            RequestFullRedraw();
+        if (const auto dragged =
+                DraggedWindow(dragStartSettings, moved.x(), moved.y(), width(), height())) {
+            document.SetViewSettings(*dragged);
         }
         return;
     }
@@ -149,10 +152,10 @@ void CTarnwickView::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    if (event->button() == Qt::LeftButton && !IsGameRunning()) {
+    if (event->button() == Qt::LeftButton && !gameHost.OwnsView()) {
         dragging = true;
         dragStart = event->position().toPoint();
-        dragStartWindow = CurrentViewWindow();
+        dragStartSettings = CurrentViewSettings();
         event->accept();
         return;
     }
@@ -169,14 +172,17 @@ void CTarnwickView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CTarnwickView::wheelEvent(QWheelEvent* event) {
-    if (IsGameRunning()) {
+    if (gameHost.OwnsView()) {
         event->ignore();
         return;
     }
     const double notches = event->angleDelta().y() / kWheelNotch;
-    if (notches != 0 &&
-        ZoomViewWindow(notches, ToScreenPoint(event->position().toPoint()), width(), height())) {
-        RequestFullRedraw();
+    if (notches != 0) {
+        if (const auto zoomed = ZoomedWindow(CurrentViewSettings(), notches,
+                                             ToScreenPoint(event->position().toPoint()), width(),
+                                             height())) {
+            document.SetViewSettings(*zoomed);
+        }
     }
     event->accept();
 }
@@ -199,9 +205,10 @@ void CTarnwickView::OnDeleteObject() {
     if (entry == nullptr) {
         return;
     }
-    theEnvironment.HitIndex()->DeleteEntry(theEnvironment, entry);
+    COrvImageObject* object = entry->object;
     hover.ForgetEntry();
-    RequestFullRedraw();
+    // Removing the object drops all its entries from the index, this one included.
+    document.RemoveObject(object);
 }
 
 void CTarnwickView::OnModifyObject() {
@@ -209,7 +216,7 @@ void CTarnwickView::OnModifyObject() {
     if (entry == nullptr) {
         return;
     }
-    ModifyPlotObject(entry->object, window());
+    ModifyPlotObject(document, entry->object, window());
 }
 
 void CTarnwickView::OnFilePrint() {

@@ -1,17 +1,20 @@
 // The view: the drawing area of the main window. It paints only through the graph
 // environment, draws the hover highlight over the copied picture, and turns keys, the mouse
-// and its context menus into changes of the view window and of the plot objects.
+// and its context menus into changes of the view window and of the plot objects, which it
+// hands to the document; while a game runs, its keys go to the game.
 #pragma once
 
 #include <QPoint>
 #include <QWidget>
 
+#include "plot/ViewSettings.h"
 #include "plot/ViewWindow.h"
 #include "shell/HoverTracker.h"
-#include "shell/ViewNavigation.h"
 
 class CDrawSurface;
+class CGameHost;
 class COrvImageObject;
+class CTarnwickDoc;
 class QMenu;
 class QPrinter;
 
@@ -19,8 +22,7 @@ class CTarnwickView : public QWidget, public IViewWindow {
     Q_OBJECT
 
 public:
-    explicit CTarnwickView(QWidget* parent = nullptr);
-    ~CTarnwickView() override;
+    CTarnwickView(CTarnwickDoc& doc, CGameHost& gameHost, QWidget* parent = nullptr);
 
     bool IsWindowVisible() const override { return isVisible(); }
 
@@ -63,7 +65,11 @@ private:
     void DrawHighlight(QPainter& painter);
     void HoverAndReadout(ScreenPoint p);
     void DropHighlight() { highlighted = nullptr; }
+    // A full redraw: the highlight goes with it.
+    void OnViewsNeedUpdate();
 
+    CTarnwickDoc& document;
+    CGameHost& gameHost;
     CHoverTracker hover;
     COrvImageObject* highlighted = nullptr;  // not owned; checked against the list at paint
     QMenu* objectMenu = nullptr;
@@ -71,5 +77,5 @@ private:
 
     bool dragging = false;
     QPoint dragStart;
-    CViewWindow dragStartWindow;
+    CViewSettings dragStartSettings;
 };

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/ShellGlobals.h"
-
 namespace {
 
 constexpr double kScaleStep = 1.2;
@@ -13,97 +11,93 @@ constexpr double kScaleStep = 1.2;
 // not throw the window out of range.
 constexpr double kMaxNotches = 10.0;
 
-bool IsUsable(const CViewWindow& w) {
-    return std::isfinite(w.xFrom) && std::isfinite(w.xTo) && std::isfinite(w.yTop) &&
-           std::isfinite(w.yBottom) && std::isfinite(w.xTo - w.xFrom) &&
-           std::isfinite(w.yTop - w.yBottom) && w.xFrom != w.xTo && w.yTop != w.yBottom;
-}
-
-bool SetIfUsable(const CViewWindow& w) {
-    if (!IsUsable(w)) {
-        return false;
+std::optional<CViewSettings> IfUsable(const CViewSettings& w) {
+    const bool usable = std::isfinite(w.xFrom) && std::isfinite(w.xTo) &&
+                        std::isfinite(w.yTop) && std::isfinite(w.yBottom) &&
+                        std::isfinite(w.xTo - w.xFrom) && std::isfinite(w.yTop - w.yBottom) &&
+                        w.xFrom != w.xTo && w.yTop != w.yBottom;
+    if (!usable) {
+        return std::nullopt;
     }
-    SetViewWindow(w);
-    return true;
+    return w;
 }
 
 }  // namespace
 
-CViewWindow CurrentViewWindow() {
-    return {g_xFrom, g_xTo, g_yTop, g_yBottom};
-}
-
-void SetViewWindow(const CViewWindow& window) {
-    g_xFrom = window.xFrom;
-    g_xTo = window.xTo;
-    g_yTop = window.yTop;
-    g_yBottom = window.yBottom;
-}
-
-bool StepViewWindow(int key, bool shift) {
-    const double dx = (g_xTo - g_xFrom) / 10;
-    const double dy = (g_yTop - g_yBottom) / 10;
+std::optional<CViewSettings> SteppedWindow(const CViewSettings& settings, int key, bool shift) {
+    CViewSettings w = settings;
+    const double dx = (w.xTo - w.xFrom) / 10;
+    const double dy = (w.yTop - w.yBottom) / 10;
     switch (key) {
         case Qt::Key_Left:
             if (shift) {
-                g_xFrom *= kScaleStep;
-                g_xTo *= kScaleStep;
+                w.xFrom *= kScaleStep;
+                w.xTo *= kScaleStep;
             } else {
-                g_xFrom -= dx;
-                g_xTo -= dx;
+                w.xFrom -= dx;
+                w.xTo -= dx;
             }
-            return true;
+            return w;
         case Qt::Key_Right:
             if (shift) {
-                g_xFrom /= kScaleStep;
-                g_xTo /= kScaleStep;
+                w.xFrom /= kScaleStep;
+                w.xTo /= kScaleStep;
             } else {
-                g_xFrom += dx;
-                g_xTo += dx;
+                w.xFrom += dx;
+                w.xTo += dx;
             }
-            return true;
+            return w;
         case Qt::Key_Up:
             if (shift) {
-                g_yTop /= kScaleStep;
-                g_yBottom /= kScaleStep;
+                w.yTop /= kScaleStep;
+                w.yBottom /= kScaleStep;
             } else {
-                g_yTop += dy;
-                g_yBottom += dy;
+                w.yTop += dy;
+                w.yBottom += dy;
             }
-            return true;
+            return w;
         case Qt::Key_Down:
             if (shift) {
-                g_yTop *= kScaleStep;
-                g_yBottom *= kScaleStep;
+                w.yTop *= kScaleStep;
+                w.yBottom *= kScaleStep;
             } else {
-                g_yTop -= dy;
-                g_yBottom -= dy;
+                w.yTop -= dy;
+                w.yBottom -= dy;
             }
-            return true;
+            return w;
         default:
-            return false;
+            return std::nullopt;
     }
 }
 
-bool ZoomViewWindow(double notches, ScreenPoint p, int width, int height) {
+std::optional<CViewSettings> ZoomedWindow(const CViewSettings& settings, double notches,
+                                          ScreenPoint p, int width, int height) {
     if (width <= 0 || height <= 0 || !std::isfinite(notches)) {
-        return false;
+        return std::nullopt;
     }
     const double factor = std::pow(kScaleStep, std::clamp(notches, -kMaxNotches, kMaxNotches));
-    const CViewWindow w = CurrentViewWindow();
+    CViewSettings w = settings;
     // The world point under the pointer, as the read-out computes it.
     const double x = w.xFrom + p.x * ((w.xTo - w.xFrom) / width);
     const double y = w.yTop - p.y * ((w.yTop - w.yBottom) / height);
-    return SetIfUsable({x - (x - w.xFrom) / factor, x + (w.xTo - x) / factor,
-                        y + (w.yTop - y) / factor, y - (y - w.yBottom) / factor});
+    w.xFrom = x - (x - settings.xFrom) / factor;
+    w.xTo = x + (settings.xTo - x) / factor;
+    w.yTop = y + (settings.yTop - y) / factor;
+    w.yBottom = y - (y - settings.yBottom) / factor;
+    return IfUsable(w);
 }
 
-bool DragViewWindow(const CViewWindow& start, int dx, int dy, int width, int height) {
+std::optional<CViewSettings> DraggedWindow(const CViewSettings& start, int dx, int dy, int width,
+                                           int height) {
     if (width <= 0 || height <= 0) {
-        return false;
+        return std::nullopt;
     }
     const double shiftX = dx * ((start.xTo - start.xFrom) / width);
     const double shiftY = dy * ((start.yTop - start.yBottom) / height);
-    return SetIfUsable(
-        {start.xFrom - shiftX, start.xTo - shiftX, start.yTop + shiftY, start.yBottom + shiftY});
+    CViewSettings w = start;
+    w.xFrom -= shiftX;
+    w.xTo -= shiftX;
+    w.yTop += shiftY;
+    w.yBottom += shiftY;
+    return IfUsable(w);
 }

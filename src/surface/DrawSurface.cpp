@@ -2,24 +2,24 @@
 
 #include <utility>
 
-CPen CDrawSurface::SelectPen(const CPen& pen) {
-    return std::exchange(pen_, pen);
+CPen CDrawSurface::SelectPen(const CPen& newPen) {
+    return std::exchange(pen, newPen);
 }
 
-CBrush CDrawSurface::SelectBrush(const CBrush& brush) {
-    return std::exchange(brush_, brush);
+CBrush CDrawSurface::SelectBrush(const CBrush& newBrush) {
+    return std::exchange(brush, newBrush);
 }
 
-CFontSpec CDrawSurface::SelectFont(const CFontSpec& font) {
-    return std::exchange(font_, font);
+CFontSpec CDrawSurface::SelectFont(const CFontSpec& newFont) {
+    return std::exchange(font, newFont);
 }
 
 BkMode CDrawSurface::SetBkMode(BkMode mode) {
-    return std::exchange(bkMode_, mode);
+    return std::exchange(bkMode, mode);
 }
 
 void CDrawSurface::LineTo(int x, int y) {
     const ScreenPoint to{x, y};
-    DrawLine(position_, to);
-    position_ = to;
+    DrawLine(position, to);
+    position = to;
 }

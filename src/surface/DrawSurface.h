@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "surface/Gdi.h"
@@ -20,20 +21,20 @@ public:
     CFontSpec SelectFont(const CFontSpec& font);
     BkMode SetBkMode(BkMode mode);
 
-    const CPen& Pen() const { return pen_; }
-    const CBrush& Brush() const { return brush_; }
-    const CFontSpec& Font() const { return font_; }
-    BkMode GetBkMode() const { return bkMode_; }
-    ScreenPoint CurrentPosition() const { return position_; }
+    const CPen& Pen() const { return pen; }
+    const CBrush& Brush() const { return brush; }
+    const CFontSpec& Font() const { return font; }
+    BkMode GetBkMode() const { return bkMode; }
+    ScreenPoint CurrentPosition() const { return position; }
 
-    void MoveTo(int x, int y) { position_ = {x, y}; }
+    void MoveTo(int x, int y) { position = {x, y}; }
     // A line from the current position to (x, y) in the selected pen; (x, y) becomes the
     // current position.
     void LineTo(int x, int y);
     // Connected lines through the points in the selected pen; the current position stays.
-    virtual void Polyline(const ScreenPoint* points, int count) = 0;
+    virtual void Polyline(std::span<const ScreenPoint> points) = 0;
     // A closed polygon outlined with the pen and filled with the brush.
-    virtual void Polygon(const ScreenPoint* points, int count) = 0;
+    virtual void Polygon(std::span<const ScreenPoint> points) = 0;
     // The rectangle from (left, top) to (right, bottom), the right and bottom edges excluded,
     // outlined with the pen and filled with the brush.
     virtual void Rectangle(int left, int top, int right, int bottom) = 0;
@@ -53,48 +54,28 @@ protected:
     virtual void DrawLine(ScreenPoint from, ScreenPoint to) = 0;
 
 private:
-    CPen pen_{};
-    CBrush brush_{};
-    CFontSpec font_{};
-    BkMode bkMode_ = BkMode::Opaque;
-    ScreenPoint position_{};
+    CPen pen{};
+    CBrush brush{};
+    CFontSpec font{};
+    BkMode bkMode = BkMode::Opaque;
+    ScreenPoint position{};
 };
 
 // Selects a pen, brush or font for a scope and selects the previous one back at its end.
-class CScopedPen {
+template <typename Value, Value (CDrawSurface::*Select)(const Value&)>
+class CScopedSelection {
 public:
-    CScopedPen(CDrawSurface& dc, const CPen& pen) : dc_(dc), previous_(dc.SelectPen(pen)) {}
-    ~CScopedPen() { dc_.SelectPen(previous_); }
-    CScopedPen(const CScopedPen&) = delete;
-    CScopedPen& operator=(const CScopedPen&) = delete;
+    CScopedSelection(CDrawSurface& dc, const Value& value)
+        : dc(dc), previous((dc.*Select)(value)) {}
+    ~CScopedSelection() { (dc.*Select)(previous); }
+    CScopedSelection(const CScopedSelection&) = delete;
+    CScopedSelection& operator=(const CScopedSelection&) = delete;
 
 private:
-    CDrawSurface& dc_;
-    CPen previous_;
+    CDrawSurface& dc;
+    Value previous;
 };
 
-class CScopedBrush {
-public:
-    CScopedBrush(CDrawSurface& dc, const CBrush& brush)
-        : dc_(dc), previous_(dc.SelectBrush(brush)) {}
-    ~CScopedBrush() { dc_.SelectBrush(previous_); }
-    CScopedBrush(const CScopedBrush&) = delete;
-    CScopedBrush& operator=(const CScopedBrush&) = delete;
-
-private:
-    CDrawSurface& dc_;
-    CBrush previous_;
-};
-
-class CScopedFont {
-public:
-    CScopedFont(CDrawSurface& dc, const CFontSpec& font)
-        : dc_(dc), previous_(dc.SelectFont(font)) {}
-    ~CScopedFont() { dc_.SelectFont(previous_); }
-    CScopedFont(const CScopedFont&) = delete;
-    CScopedFont& operator=(const CScopedFont&) = delete;
-
-private:
-    CDrawSurface& dc_;
-    CFontSpec previous_;
-};
+using CScopedPen = CScopedSelection<CPen, &CDrawSurface::SelectPen>;
+using CScopedBrush = CScopedSelection<CBrush, &CDrawSurface::SelectBrush>;
+using CScopedFont = CScopedSelection<CFontSpec, &CDrawSurface::SelectFont>;

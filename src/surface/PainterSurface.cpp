@@ -61,31 +61,30 @@ QPen StrokePen(const CPen& pen) {
 
 }  // namespace
 
-CPainterSurface::CPainterSurface(QPainter& painter, int logicalDpi)
-    : painter_(painter), logicalDpi_(logicalDpi) {}
+CPainterSurface::CPainterSurface(QPainter& target, int dpi) : painter(target), logicalDpi(dpi) {}
 
-CPainterSurface::CPainterSurface(std::unique_ptr<QPainter> ownedPainter, int logicalDpi)
-    : ownedPainter_(std::move(ownedPainter)), painter_(*ownedPainter_), logicalDpi_(logicalDpi) {}
+CPainterSurface::CPainterSurface(std::unique_ptr<QPainter> own, int dpi)
+    : ownedPainter(std::move(own)), painter(*ownedPainter), logicalDpi(dpi) {}
 
 CPainterSurface::~CPainterSurface() {
-    if (ownedPainter_ && ownedPainter_->isActive()) {
-        ownedPainter_->end();
+    if (ownedPainter && ownedPainter->isActive()) {
+        ownedPainter->end();
     }
 }
 
 int CPainterSurface::LogicalDpiX() const {
-    if (logicalDpi_ > 0) {
-        return logicalDpi_;
+    if (logicalDpi > 0) {
+        return logicalDpi;
     }
-    const QPaintDevice* device = painter_.device();
+    const QPaintDevice* device = painter.device();
     return device ? device->logicalDpiX() : 96;
 }
 
 int CPainterSurface::LogicalDpiY() const {
-    if (logicalDpi_ > 0) {
-        return logicalDpi_;
+    if (logicalDpi > 0) {
+        return logicalDpi;
     }
-    const QPaintDevice* device = painter_.device();
+    const QPaintDevice* device = painter.device();
     return device ? device->logicalDpiY() : 96;
 }
 
@@ -95,26 +94,26 @@ void CPainterSurface::FillPixels(const QRect& pixels, COLORREF color) {
     }
     // Whole pixels need no antialiasing, and with it a device of fractional pixel ratio
     // would blur the edges.
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.fillRect(pixels, ToQColor(color));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(pixels, ToQColor(color));
 }
 
-void CPainterSurface::StrokeThroughPixelCentres(const ScreenPoint* points, int count, bool closed) {
+void CPainterSurface::StrokeThroughPixelCentres(std::span<const ScreenPoint> points, bool closed) {
     // Pixel (x, y) spans (x, y) to (x + 1, y + 1) in QPainter's coordinates; a stroke
     // through its centre covers whole pixels across the line for odd pen widths.
     QPolygonF polygon;
-    polygon.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        polygon << QPointF(points[i].x + 0.5, points[i].y + 0.5);
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const ScreenPoint& p : points) {
+        polygon << QPointF(p.x + 0.5, p.y + 0.5);
     }
-    painter_.setRenderHint(QPainter::Antialiasing, true);
-    painter_.setPen(StrokePen(Pen()));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(StrokePen(Pen()));
     if (closed) {
-        painter_.setBrush(ToQColor(Brush().color));
-        painter_.drawPolygon(polygon, Qt::OddEvenFill);  // GDI's default ALTERNATE fill
+        painter.setBrush(ToQColor(Brush().color));
+        painter.drawPolygon(polygon, Qt::OddEvenFill);  // GDI's default ALTERNATE fill
     } else {
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawPolyline(polygon);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(polygon);
     }
 }
 
@@ -134,21 +133,21 @@ void CPainterSurface::DrawLine(ScreenPoint from, ScreenPoint to) {
         return;
     }
     const ScreenPoint ends[] = {from, to};
-    StrokeThroughPixelCentres(ends, 2, false);
+    StrokeThroughPixelCentres(ends, false);
 }
 
-void CPainterSurface::Polyline(const ScreenPoint* points, int count) {
-    if (count < 2) {
+void CPainterSurface::Polyline(std::span<const ScreenPoint> points) {
+    if (points.size() < 2) {
         return;
     }
-    StrokeThroughPixelCentres(points, count, false);
+    StrokeThroughPixelCentres(points, false);
 }
 
-void CPainterSurface::Polygon(const ScreenPoint* points, int count) {
-    if (count < 2) {
+void CPainterSurface::Polygon(std::span<const ScreenPoint> points) {
+    if (points.size() < 2) {
         return;
     }
-    StrokeThroughPixelCentres(points, count, true);
+    StrokeThroughPixelCentres(points, true);
 }
 
 void CPainterSurface::Rectangle(int left, int top, int right, int bottom) {
@@ -176,12 +175,12 @@ void CPainterSurface::Rectangle(int left, int top, int right, int bottom) {
 }
 
 QFont CPainterSurface::SelectedQFont() {
-    if (!hasRealizedFont_ || realizedSpec_ != Font()) {
-        realizedFont_ = RealizeFont(Font(), LogicalDpiY());
-        realizedSpec_ = Font();
-        hasRealizedFont_ = true;
+    if (!hasRealizedFont || realizedSpec != Font()) {
+        realizedFont = RealizeFont(Font(), LogicalDpiY());
+        realizedSpec = Font();
+        hasRealizedFont = true;
     }
-    return realizedFont_;
+    return realizedFont;
 }
 
 void CPainterSurface::TextOut(int x, int y, std::string_view text) {
@@ -190,17 +189,17 @@ void CPainterSurface::TextOut(int x, int y, std::string_view text) {
         return;
     }
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    painter_.setFont(SelectedQFont());
-    const QFontMetrics metrics = painter_.fontMetrics();
+    painter.setFont(SelectedQFont());
+    const QFontMetrics metrics = painter.fontMetrics();
     if (GetBkMode() == BkMode::Opaque) {
         // The cell GDI fills: the advance of the text by the height of the font.
         FillPixels(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()),
                    RGB(255, 255, 255));
     }
-    painter_.setRenderHint(QPainter::TextAntialiasing, true);
-    painter_.setRenderHint(QPainter::Antialiasing, true);
-    painter_.setPen(Qt::black);
-    painter_.drawText(QPoint(x, y + metrics.ascent()), string);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(x, y + metrics.ascent()), string);
 }
 
 void CPainterSurface::BitBlt(const ScreenRect& source, const QImage& picture) {
@@ -212,21 +211,21 @@ void CPainterSurface::BitBlt(const ScreenRect& source, const QImage& picture) {
     }
     const QRectF pictureArea(part.x() * ratio, part.y() * ratio, part.width() * ratio,
                              part.height() * ratio);
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const bool replaces =
-        painter_.paintEngine() && painter_.paintEngine()->hasFeature(QPaintEngine::PorterDuff);
+        painter.paintEngine() && painter.paintEngine()->hasFeature(QPaintEngine::PorterDuff);
     if (replaces) {
-        painter_.setCompositionMode(QPainter::CompositionMode_Source);  // SRCCOPY
+        painter.setCompositionMode(QPainter::CompositionMode_Source);  // SRCCOPY
     }
-    painter_.drawImage(QRectF(part), picture, pictureArea);
+    painter.drawImage(QRectF(part), picture, pictureArea);
     if (replaces) {
-        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 }
 
 std::unique_ptr<CDrawSurface> CPainterSurface::CreateCompatible(QImage& picture, int width,
                                                                 int height) {
-    const QPaintDevice* device = painter_.device();
+    const QPaintDevice* device = painter.device();
     const qreal ratio = device ? device->devicePixelRatio() : 1.0;
     const int dpiX = LogicalDpiX();
     const int dpiY = LogicalDpiY();

@@ -21,8 +21,8 @@ public:
     CPainterSurface(const CPainterSurface&) = delete;
     CPainterSurface& operator=(const CPainterSurface&) = delete;
 
-    void Polyline(const ScreenPoint* points, int count) override;
-    void Polygon(const ScreenPoint* points, int count) override;
+    void Polyline(std::span<const ScreenPoint> points) override;
+    void Polygon(std::span<const ScreenPoint> points) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     void TextOut(int x, int y, std::string_view text) override;
     void BitBlt(const ScreenRect& source, const QImage& picture) override;
@@ -38,19 +38,19 @@ protected:
     void DrawLine(ScreenPoint from, ScreenPoint to) override;
 
 private:
-    CPainterSurface(std::unique_ptr<QPainter> ownedPainter, int logicalDpi);
+    CPainterSurface(std::unique_ptr<QPainter> own, int dpi);
 
     int LogicalDpiX() const;
     int LogicalDpiY() const;
 
     void FillPixels(const QRect& pixels, COLORREF color);
-    void StrokeThroughPixelCentres(const ScreenPoint* points, int count, bool closed);
+    void StrokeThroughPixelCentres(std::span<const ScreenPoint> points, bool closed);
 
-    std::unique_ptr<QPainter> ownedPainter_;  // for the surfaces CreateCompatible makes
-    QPainter& painter_;
-    int logicalDpi_ = 0;
+    std::unique_ptr<QPainter> ownedPainter;  // for the surfaces CreateCompatible makes
+    QPainter& painter;
+    int logicalDpi = 0;
     // The last font realised, so that a run of labels in one font realises it once.
-    CFontSpec realizedSpec_;
-    QFont realizedFont_;
-    bool hasRealizedFont_ = false;
+    CFontSpec realizedSpec;
+    QFont realizedFont;
+    bool hasRealizedFont = false;
 };

@@ -7,18 +7,18 @@ CRecordingSurface::CRecordingSurface()
     : CRecordingSurface(std::make_shared<std::vector<CRecordedOp>>(), std::make_shared<int>(0), 0) {
 }
 
-CRecordingSurface::CRecordingSurface(std::shared_ptr<std::vector<CRecordedOp>> ops,
-                                     std::shared_ptr<int> surfaceCount, int id)
-    : ops_(std::move(ops)), surfaceCount_(std::move(surfaceCount)), id_(id) {}
+CRecordingSurface::CRecordingSurface(std::shared_ptr<std::vector<CRecordedOp>> sharedOps,
+                                     std::shared_ptr<int> sharedCount, int surfaceId)
+    : ops(std::move(sharedOps)), surfaceCount(std::move(sharedCount)), id(surfaceId) {}
 
 CRecordedOp& CRecordingSurface::Record(CRecordedOp::Kind kind) {
-    CRecordedOp& op = ops_->emplace_back();
+    CRecordedOp& op = ops->emplace_back();
     op.kind = kind;
     op.pen = Pen();
     op.brush = Brush();
     op.font = Font();
     op.bkMode = GetBkMode();
-    op.surface = id_;
+    op.surface = id;
     return op;
 }
 
@@ -26,12 +26,12 @@ void CRecordingSurface::DrawLine(ScreenPoint from, ScreenPoint to) {
     Record(CRecordedOp::Line).points = {from, to};
 }
 
-void CRecordingSurface::Polyline(const ScreenPoint* points, int count) {
-    Record(CRecordedOp::Polyline).points.assign(points, points + std::max(count, 0));
+void CRecordingSurface::Polyline(std::span<const ScreenPoint> points) {
+    Record(CRecordedOp::Polyline).points.assign(points.begin(), points.end());
 }
 
-void CRecordingSurface::Polygon(const ScreenPoint* points, int count) {
-    Record(CRecordedOp::Polygon).points.assign(points, points + std::max(count, 0));
+void CRecordingSurface::Polygon(std::span<const ScreenPoint> points) {
+    Record(CRecordedOp::Polygon).points.assign(points.begin(), points.end());
 }
 
 void CRecordingSurface::Rectangle(int left, int top, int right, int bottom) {
@@ -53,5 +53,5 @@ std::unique_ptr<CDrawSurface> CRecordingSurface::CreateCompatible(QImage& pictur
     picture = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
     picture.fill(Qt::white);
     return std::unique_ptr<CDrawSurface>(
-        new CRecordingSurface(ops_, surfaceCount_, ++*surfaceCount_));
+        new CRecordingSurface(ops, surfaceCount, ++*surfaceCount));
 }

@@ -26,11 +26,11 @@ class CRecordingSurface : public CDrawSurface {
 public:
     CRecordingSurface();
 
-    const std::vector<CRecordedOp>& Ops() const { return *ops_; }
-    void Clear() { ops_->clear(); }
+    const std::vector<CRecordedOp>& Ops() const { return *ops; }
+    void Clear() { ops->clear(); }
 
-    void Polyline(const ScreenPoint* points, int count) override;
-    void Polygon(const ScreenPoint* points, int count) override;
+    void Polyline(std::span<const ScreenPoint> points) override;
+    void Polygon(std::span<const ScreenPoint> points) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     void TextOut(int x, int y, std::string_view text) override;
     void BitBlt(const ScreenRect& source, const QImage& picture) override;
@@ -41,11 +41,11 @@ protected:
     void DrawLine(ScreenPoint from, ScreenPoint to) override;
 
 private:
-    CRecordingSurface(std::shared_ptr<std::vector<CRecordedOp>> ops,
-                      std::shared_ptr<int> surfaceCount, int id);
+    CRecordingSurface(std::shared_ptr<std::vector<CRecordedOp>> sharedOps,
+                      std::shared_ptr<int> sharedCount, int surfaceId);
     CRecordedOp& Record(CRecordedOp::Kind kind);
 
-    std::shared_ptr<std::vector<CRecordedOp>> ops_;
-    std::shared_ptr<int> surfaceCount_;
-    int id_ = 0;
+    std::shared_ptr<std::vector<CRecordedOp>> ops;
+    std::shared_ptr<int> surfaceCount;
+    int id = 0;
 };

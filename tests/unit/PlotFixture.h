@@ -23,6 +23,16 @@ inline std::ostream& operator<<(std::ostream& os, const CLabel& l) {
     return os << "(" << l.x << ", " << l.y << ") " << l.text;
 }
 
+// A full rendering of a small picture, as a paint does it: the environment is no longer
+// dirty afterwards (unless a game runs, which draws instead).
+inline void RenderOnce(CGraphEnvironment& env) {
+    CRecordingSurface surface;
+    const ScreenRect rect{0, 0, 80, 60};
+    env.SetPaintRect(rect);
+    env.Prepare(nullptr, &surface, rect, -5, 5, 3, -3, 0, 4);
+    env.Render();
+}
+
 class PlotFixture : public ::testing::Test {
 protected:
     // The start window (x -5..5, y -3..3) in 800 x 600 pixels, 4 decimals, automatic samples.

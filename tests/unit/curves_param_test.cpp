@@ -267,10 +267,10 @@ TEST(ParamObjectTest, SameFormulasWhateverTheCaseRangeOrColourMakeTheSameCurve) 
 
     CGraphEnvironment env;
     env.AddObject(std::make_unique<COrvImageParam>(0, "t", "t*t", -5, 5));
-    env.dirty = false;
+    RenderOnce(env);
     env.AddObject(std::make_unique<COrvImageParam>(RGB(0, 255, 0), "T", "t*T", 0, 1));
     EXPECT_EQ(env.Objects().size(), 1u);
-    EXPECT_FALSE(env.dirty);
+    EXPECT_FALSE(env.IsDirty());
     EXPECT_EQ(static_cast<const COrvImageParam&>(*env.Objects().front()).TFrom(), -5);
 }
 

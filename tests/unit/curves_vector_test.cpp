@@ -1,6 +1,7 @@
 #include "PlotFixture.h"
 #include "curves/ObjectRow.h"
 #include "curves/Vector.h"
+#include "plot/Arrow.h"
 #include "curves/VectorInput.h"
 #include "expr/TextError.h"
 #include "plot/FunctionCurve.h"

@@ -14,10 +14,10 @@ namespace {
 using BlockGame = GameFixture;
 
 TEST_F(BlockGame, StartsWithAPieceAtTheTopAndTheTimerRunning) {
-    env.dirty = false;
+    env.Render();
     CGui3DBlock& g = StartGame({0});
     EXPECT_TRUE(g.IsRunning());
-    EXPECT_TRUE(env.dirty);
+    EXPECT_TRUE(env.IsDirty());
     EXPECT_EQ(timer->calls, std::vector<CFakeTimer::Call>{CFakeTimer::Started()});
     ASSERT_NE(g.Board(), nullptr);
     EXPECT_EQ(CellsOf(Piece()), (CellSet{{2, 3, 11}, {3, 3, 11}, {4, 3, 11}, {5, 3, 11}}));
@@ -26,15 +26,16 @@ TEST_F(BlockGame, StartsWithAPieceAtTheTopAndTheTimerRunning) {
 
 TEST_F(BlockGame, StopsOnceKillingTheTimerAndDroppingTheBoard) {
     CGui3DBlock& g = StartGame({0});
-    env.dirty = false;
+    // Nothing renders the graph while the game runs, so the graph comes back in full.
     g.Stop();
     EXPECT_FALSE(g.IsRunning());
-    EXPECT_TRUE(env.dirty);
+    EXPECT_TRUE(env.IsDirty());
     EXPECT_EQ(g.Board(), nullptr);
 
-    env.dirty = false;
+    PrepareStart();
+    env.Render();
     g.Stop();  // not running: nothing happens
-    EXPECT_FALSE(env.dirty);
+    EXPECT_FALSE(env.IsDirty());
     EXPECT_EQ(timer->calls,
               (std::vector<CFakeTimer::Call>{CFakeTimer::Started(), CFakeTimer::Stopped()}));
 }
@@ -51,7 +52,7 @@ TEST_F(BlockGame, RunsWithoutATimerOnceTheTimerIsGone) {
     timer.reset();  // the main window is gone
     game->Start();
     EXPECT_TRUE(game->IsRunning());
-    EXPECT_EQ(game->HandleKey(VK_RETURN, 1, 0), GAME_MOVED);
+    EXPECT_EQ(game->HandleKey(VK_RETURN, 1, 0), GameResult::GAME_MOVED);
     game->Stop();
     EXPECT_FALSE(game->IsRunning());
 }
@@ -64,13 +65,13 @@ struct KeyCase {
 };
 
 const KeyCase kKeyCases[] = {
-    {"EnterFalls", VK_RETURN, 0, 0, -1, GAME_MOVED},
-    {"UpAwayFromTheViewer", VK_UP, -1, 0, 0, GAME_MOVED},
-    {"DownTowardTheViewer", VK_DOWN, 1, 0, 0, GAME_MOVED},
-    {"LeftToTheLeft", VK_LEFT, 0, -1, 0, GAME_MOVED},
-    {"RightToTheRight", VK_RIGHT, 0, 1, 0, GAME_MOVED},
-    {"OtherKeyIgnored", 'A', 0, 0, 0, GAME_NOCHANGE},
-    {"EscapeIgnored", 0x1B, 0, 0, 0, GAME_NOCHANGE},
+    {"EnterFalls", VK_RETURN, 0, 0, -1, GameResult::GAME_MOVED},
+    {"UpAwayFromTheViewer", VK_UP, -1, 0, 0, GameResult::GAME_MOVED},
+    {"DownTowardTheViewer", VK_DOWN, 1, 0, 0, GameResult::GAME_MOVED},
+    {"LeftToTheLeft", VK_LEFT, 0, -1, 0, GameResult::GAME_MOVED},
+    {"RightToTheRight", VK_RIGHT, 0, 1, 0, GameResult::GAME_MOVED},
+    {"OtherKeyIgnored", 'A', 0, 0, 0, GameResult::GAME_NOCHANGE},
+    {"EscapeIgnored", 0x1B, 0, 0, 0, GameResult::GAME_NOCHANGE},
 };
 
 class Keys : public GameFixture, public ::testing::WithParamInterface<KeyCase> {};
@@ -94,18 +95,18 @@ INSTANTIATE_TEST_SUITE_P(Block, Keys, ::testing::ValuesIn(kKeyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The board command the space bar tries first at each cursor position.
-constexpr int kSpaceTurns[6] = {BLOCK_TURN_XZ_BACK, BLOCK_TURN_XZ_FORWARD,
-                                BLOCK_TURN_YZ_BACK, BLOCK_TURN_XY_FORWARD,
-                                BLOCK_TURN_XY_BACK, BLOCK_TURN_YZ_FORWARD};
+constexpr BlockCommand kSpaceTurns[6] = {BlockCommand::TurnXZBack, BlockCommand::TurnXZForward,
+                                BlockCommand::TurnYZBack, BlockCommand::TurnXYForward,
+                                BlockCommand::TurnXYBack, BlockCommand::TurnYZForward};
 
 // The L shape three layers down, where every one of the six turns fits and changes it.
-BlockPiece PieceAfterTurn(int command) {
+BlockPiece PieceAfterTurn(BlockCommand command) {
     CBlockBoard board(6, 6, 12, Shapes({3}));
     board.SpawnPiece();
     for (int i = 0; i < 3; ++i) {
-        board.Apply(BLOCK_FALL);
+        board.Apply(BlockCommand::Fall);
     }
-    EXPECT_EQ(board.Apply(command), GAME_MOVED);
+    EXPECT_EQ(board.Apply(command), GameResult::GAME_MOVED);
     return board.Piece();
 }
 
@@ -119,7 +120,7 @@ TEST_P(SpaceBar, TurnsByTheCursorAndAdvancesIt) {
     }
     // A cursor left anywhere counts modulo 6.
     CGui3DBlock::SetRotationCursor(cursor + 6 * 5);
-    EXPECT_EQ(game->HandleKey(VK_SPACE, 1, 0), GAME_MOVED);
+    EXPECT_EQ(game->HandleKey(VK_SPACE, 1, 0), GameResult::GAME_MOVED);
     EXPECT_EQ(Piece(), PieceAfterTurn(kSpaceTurns[cursor]));
     EXPECT_EQ(CGui3DBlock::RotationCursor() % 6, (cursor + 1) % 6);
 }
@@ -131,7 +132,7 @@ TEST_F(BlockGame, SpaceSkipsBlockedTurnsWithinOnePress) {
     // and the (y, z) turn at cursor 2 keeps it as it is; the (x, y) turn at 3 fits.
     StartGame({0});
     CGui3DBlock::SetRotationCursor(0);
-    EXPECT_EQ(game->HandleKey(VK_SPACE, 1, 0), GAME_MOVED);
+    EXPECT_EQ(game->HandleKey(VK_SPACE, 1, 0), GameResult::GAME_MOVED);
     EXPECT_EQ(CellsOf(Piece()), (CellSet{{3, 4, 11}, {3, 3, 11}, {3, 2, 11}, {3, 1, 11}}));
     EXPECT_EQ(CGui3DBlock::RotationCursor(), 4);
 }
@@ -141,7 +142,7 @@ TEST_F(BlockGame, SpaceWithEveryTurnBlockedChangesNothingAndKeepsTheCursor) {
     *game->Board()->CellAt(3, 4, 11) = 1;  // blocks both (x, y) turns
     const BlockPiece before = Piece();
     CGui3DBlock::SetRotationCursor(4);
-    EXPECT_EQ(game->HandleKey(VK_SPACE, 1, 0), GAME_NOCHANGE);
+    EXPECT_EQ(game->HandleKey(VK_SPACE, 1, 0), GameResult::GAME_NOCHANGE);
     EXPECT_EQ(Piece(), before);
     EXPECT_EQ(CGui3DBlock::RotationCursor() % 6, 4);
 }
@@ -152,14 +153,14 @@ TEST_F(BlockGame, TheTurnCursorCarriesOverToTheNextGame) {
     for (int i = 0; i < 3; ++i) {
         game->HandleKey(VK_RETURN, 1, 0);
     }
-    ASSERT_EQ(game->HandleKey(VK_SPACE, 1, 0), GAME_MOVED);
+    ASSERT_EQ(game->HandleKey(VK_SPACE, 1, 0), GameResult::GAME_MOVED);
     game->Stop();
 
     StartGame({3});  // a new game: the cursor is the class's
     for (int i = 0; i < 3; ++i) {
         game->HandleKey(VK_RETURN, 1, 0);
     }
-    ASSERT_EQ(game->HandleKey(VK_SPACE, 1, 0), GAME_MOVED);
+    ASSERT_EQ(game->HandleKey(VK_SPACE, 1, 0), GameResult::GAME_MOVED);
     EXPECT_EQ(Piece(), PieceAfterTurn(kSpaceTurns[1]));
 }
 
@@ -167,10 +168,10 @@ TEST_F(BlockGame, DoesNothingWithoutABoard) {
     MakeGame(BoardsOf({0}));
     for (int round = 0; round < 2; ++round) {  // before Start, and after Stop
         for (unsigned key : {VK_RETURN, VK_SPACE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, 0u}) {
-            EXPECT_EQ(game->HandleKey(key, 1, 0), GAME_NOCHANGE) << key;
+            EXPECT_EQ(game->HandleKey(key, 1, 0), GameResult::GAME_NOCHANGE) << key;
         }
         for (int action : {-1, 0, 10, 11}) {
-            EXPECT_EQ(game->DoAction(action), GAME_NOCHANGE) << action;
+            EXPECT_EQ(game->DoAction(action), GameResult::GAME_NOCHANGE) << action;
         }
         game->Start();
         game->Stop();
@@ -180,22 +181,22 @@ TEST_F(BlockGame, DoesNothingWithoutABoard) {
 TEST_F(BlockGame, IgnoresActionsOutsideTheTable) {
     StartGame({2});
     const BlockPiece before = Piece();
-    EXPECT_EQ(game->DoAction(-1), GAME_NOCHANGE);
-    EXPECT_EQ(game->DoAction(11), GAME_NOCHANGE);
+    EXPECT_EQ(game->DoAction(-1), GameResult::GAME_NOCHANGE);
+    EXPECT_EQ(game->DoAction(11), GameResult::GAME_NOCHANGE);
     EXPECT_EQ(Piece(), before);
 }
 
 TEST_F(BlockGame, TicksAfterGameOverKeepReportingIt) {
     StartGame({0});
-    GameResult r = GAME_MOVED;
-    for (int i = 0; i < 200 && r != GAME_OVER; ++i) {
+    GameResult r = GameResult::GAME_MOVED;
+    for (int i = 0; i < 200 && r != GameResult::GAME_OVER; ++i) {
         r = game->HandleKey(VK_RETURN, 1, 0);
     }
-    ASSERT_EQ(r, GAME_OVER);
+    ASSERT_EQ(r, GameResult::GAME_OVER);
     // The overlapping piece lands on the full column again and again; no turn fits.
-    EXPECT_EQ(game->HandleKey(VK_RETURN, 1, 0), GAME_OVER);
-    EXPECT_EQ(game->HandleKey(VK_RETURN, 1, 0), GAME_OVER);
-    EXPECT_EQ(game->HandleKey(VK_SPACE, 1, 0), GAME_NOCHANGE);
+    EXPECT_EQ(game->HandleKey(VK_RETURN, 1, 0), GameResult::GAME_OVER);
+    EXPECT_EQ(game->HandleKey(VK_RETURN, 1, 0), GameResult::GAME_OVER);
+    EXPECT_EQ(game->HandleKey(VK_SPACE, 1, 0), GameResult::GAME_NOCHANGE);
     EXPECT_TRUE(game->IsRunning());  // only the host stops it
 }
 

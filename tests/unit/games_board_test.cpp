@@ -77,16 +77,16 @@ TEST(BlockBoard, CannotBeMadeWithSizesItCannotHold) {
 
 struct ShiftCase {
     const char* name;
-    int command;
+    BlockCommand command;
     int dx, dy;
     int steps;  // accepted from the spawn place of the row along x (x 2..5, y 3)
 };
 
 const ShiftCase kShiftCases[] = {
-    {"XPlusAtTheWallAlready", BLOCK_X_PLUS, 1, 0, 0},
-    {"XMinus", BLOCK_X_MINUS, -1, 0, 2},
-    {"YPlus", BLOCK_Y_PLUS, 0, 1, 2},
-    {"YMinus", BLOCK_Y_MINUS, 0, -1, 3},
+    {"XPlusAtTheWallAlready", BlockCommand::XPlus, 1, 0, 0},
+    {"XMinus", BlockCommand::XMinus, -1, 0, 2},
+    {"YPlus", BlockCommand::YPlus, 0, 1, 2},
+    {"YMinus", BlockCommand::YMinus, 0, -1, 3},
 };
 
 class ShiftToWall : public ::testing::TestWithParam<ShiftCase> {};
@@ -97,10 +97,10 @@ TEST_P(ShiftToWall, MovesWholeUntilTheWallThenRefusesAsAWhole) {
     board.SpawnPiece();
     const BlockPiece start = board.Piece();
     for (int i = 0; i < c.steps; ++i) {
-        ASSERT_EQ(board.Apply(c.command), GAME_MOVED) << "step " << i;
+        ASSERT_EQ(board.Apply(c.command), GameResult::GAME_MOVED) << "step " << i;
     }
-    EXPECT_EQ(board.Apply(c.command), GAME_NOCHANGE);
-    EXPECT_EQ(board.Apply(c.command), GAME_NOCHANGE);
+    EXPECT_EQ(board.Apply(c.command), GameResult::GAME_NOCHANGE);
+    EXPECT_EQ(board.Apply(c.command), GameResult::GAME_NOCHANGE);
 
     BlockPiece expected = start;
     for (BlockCell* cell : {&expected.cells[0], &expected.cells[1], &expected.cells[2],
@@ -119,11 +119,11 @@ TEST(BlockBoard, TurnsTheRowInTheXYPlaneAboutItsPivotAndBack) {
     board.SpawnPiece();
     const BlockPiece start = board.Piece();
 
-    ASSERT_EQ(board.Apply(BLOCK_TURN_XY_FORWARD), GAME_MOVED);
+    ASSERT_EQ(board.Apply(BlockCommand::TurnXYForward), GameResult::GAME_MOVED);
     EXPECT_EQ(CellsOf(board.Piece()), (CellSet{{3, 4, 11}, {3, 3, 11}, {3, 2, 11}, {3, 1, 11}}));
     EXPECT_EQ(board.Piece().pivot, (BlockCell{3, 3, 11}));
 
-    ASSERT_EQ(board.Apply(BLOCK_TURN_XY_BACK), GAME_MOVED);
+    ASSERT_EQ(board.Apply(BlockCommand::TurnXYBack), GameResult::GAME_MOVED);
     EXPECT_EQ(board.Piece(), start);
 }
 
@@ -132,13 +132,13 @@ TEST(BlockBoard, TurnsTheRowUprightInTheXZPlaneOnceThereIsRoomAbove) {
     board.SpawnPiece();
     const BlockPiece start = board.Piece();
     // At the top one end would leave the well: refused as a whole.
-    EXPECT_EQ(board.Apply(BLOCK_TURN_XZ_BACK), GAME_NOCHANGE);
-    EXPECT_EQ(board.Apply(BLOCK_TURN_XZ_FORWARD), GAME_NOCHANGE);
+    EXPECT_EQ(board.Apply(BlockCommand::TurnXZBack), GameResult::GAME_NOCHANGE);
+    EXPECT_EQ(board.Apply(BlockCommand::TurnXZForward), GameResult::GAME_NOCHANGE);
     EXPECT_EQ(board.Piece(), start);
 
-    board.Apply(BLOCK_FALL);
-    board.Apply(BLOCK_FALL);
-    ASSERT_EQ(board.Apply(BLOCK_TURN_XZ_BACK), GAME_MOVED);
+    board.Apply(BlockCommand::Fall);
+    board.Apply(BlockCommand::Fall);
+    ASSERT_EQ(board.Apply(BlockCommand::TurnXZBack), GameResult::GAME_MOVED);
     EXPECT_EQ(CellsOf(board.Piece()), (CellSet{{3, 3, 8}, {3, 3, 9}, {3, 3, 10}, {3, 3, 11}}));
     EXPECT_EQ(board.Piece().pivot, (BlockCell{3, 3, 9}));
 }
@@ -149,19 +149,19 @@ TEST(BlockBoard, RefusesATurnOntoAnOccupiedCellAsAWhole) {
     const BlockPiece start = board.Piece();
     *board.CellAt(3, 1, 11) = 1;  // where the forward turn would put the far end
 
-    EXPECT_EQ(board.Apply(BLOCK_TURN_XY_FORWARD), GAME_NOCHANGE);
+    EXPECT_EQ(board.Apply(BlockCommand::TurnXYForward), GameResult::GAME_NOCHANGE);
     EXPECT_EQ(board.Piece(), start);
-    EXPECT_EQ(board.Apply(BLOCK_TURN_XY_BACK), GAME_MOVED);  // the other way is free
+    EXPECT_EQ(board.Apply(BlockCommand::TurnXYBack), GameResult::GAME_MOVED);  // the other way is free
 }
 
 TEST(BlockBoard, ATurnThatLeavesThePieceAsItWasIsNoChange) {
     // Every cell of the row has the pivot's y and z: a turn in the (y, z) plane keeps it.
     CBlockBoard board(6, 6, 12, Shapes({0}));
     board.SpawnPiece();
-    board.Apply(BLOCK_FALL);
+    board.Apply(BlockCommand::Fall);
     const BlockPiece before = board.Piece();
-    EXPECT_EQ(board.Apply(BLOCK_TURN_YZ_FORWARD), GAME_NOCHANGE);
-    EXPECT_EQ(board.Apply(BLOCK_TURN_YZ_BACK), GAME_NOCHANGE);
+    EXPECT_EQ(board.Apply(BlockCommand::TurnYZForward), GameResult::GAME_NOCHANGE);
+    EXPECT_EQ(board.Apply(BlockCommand::TurnYZBack), GameResult::GAME_NOCHANGE);
     EXPECT_EQ(board.Piece(), before);
 }
 
@@ -170,7 +170,7 @@ TEST(BlockBoard, IgnoresUnknownCommands) {
     board.SpawnPiece();
     const BlockPiece before = board.Piece();
     for (int command : {-1, 11, 1000}) {
-        EXPECT_EQ(board.Apply(command), GAME_NOCHANGE) << command;
+        EXPECT_EQ(board.Apply(static_cast<BlockCommand>(command)), GameResult::GAME_NOCHANGE) << command;
     }
     EXPECT_EQ(board.Piece(), before);
     EXPECT_EQ(board.Score(), 0);
@@ -181,29 +181,29 @@ TEST(BlockBoard, IgnoresUnknownCommands) {
 // Falls until the fall is blocked; returns the result of the blocked fall.
 GameResult DropToLanding(CBlockBoard& board) {
     for (int i = 0; i < 64; ++i) {
-        const GameResult r = board.Apply(BLOCK_FALL);
-        if (r != GAME_MOVED) {
+        const GameResult r = board.Apply(BlockCommand::Fall);
+        if (r != GameResult::GAME_MOVED) {
             return r;
         }
     }
     ADD_FAILURE() << "the piece never landed";
-    return GAME_NOCHANGE;
+    return GameResult::GAME_NOCHANGE;
 }
 
 TEST(BlockBoard, LandsWhereTheFallIsBlockedAndSpawnsTheNextPiece) {
     CBlockBoard board(6, 6, 12, Shapes({0, 2}));
     board.SpawnPiece();
     for (int i = 0; i < 11; ++i) {
-        ASSERT_EQ(board.Apply(BLOCK_FALL), GAME_MOVED) << "fall " << i;
+        ASSERT_EQ(board.Apply(BlockCommand::Fall), GameResult::GAME_MOVED) << "fall " << i;
     }
-    EXPECT_EQ(board.Apply(BLOCK_FALL), GAME_LANDED);
+    EXPECT_EQ(board.Apply(BlockCommand::Fall), GameResult::GAME_LANDED);
     EXPECT_EQ(Layer(board, 0), (CellSet{{2, 3, 0}, {3, 3, 0}, {4, 3, 0}, {5, 3, 0}}));
     EXPECT_EQ(board.Score(), 1);
     // The next piece (the square) is at the top already.
     EXPECT_EQ(CellsOf(board.Piece()), (CellSet{{3, 3, 11}, {3, 4, 11}, {4, 3, 11}, {4, 4, 11}}));
 
     // The square lands on the row, one layer up.
-    EXPECT_EQ(DropToLanding(board), GAME_LANDED);
+    EXPECT_EQ(DropToLanding(board), GameResult::GAME_LANDED);
     EXPECT_EQ(Layer(board, 1), (CellSet{{3, 3, 1}, {3, 4, 1}, {4, 3, 1}, {4, 4, 1}}));
     EXPECT_EQ(board.Score(), 2);
 }
@@ -234,11 +234,11 @@ TEST_P(ClearLayers, ScoresTheLandingByTheLayersItCompletes) {
         FillLayerBut(board, z, {{3, 3, z}});
     }
     // The row stood upright over column (3, 3).
-    board.Apply(BLOCK_FALL);
-    board.Apply(BLOCK_FALL);
-    ASSERT_EQ(board.Apply(BLOCK_TURN_XZ_BACK), GAME_MOVED);
+    board.Apply(BlockCommand::Fall);
+    board.Apply(BlockCommand::Fall);
+    ASSERT_EQ(board.Apply(BlockCommand::TurnXZBack), GameResult::GAME_MOVED);
 
-    EXPECT_EQ(DropToLanding(board), GAME_LANDED);
+    EXPECT_EQ(DropToLanding(board), GameResult::GAME_LANDED);
     EXPECT_EQ(board.Score(), GetParam().points);
     // The part of the row above the full layers moved down by as many layers.
     for (int z = 0; z < 12; ++z) {
@@ -265,7 +265,7 @@ TEST(BlockBoard, ClearingAMiddleLayerMovesWhatStandsAboveDownWithItsHoles) {
     *board.CellAt(4, 4, 2) = 1;
     *board.CellAt(5, 0, 3) = 1;
 
-    EXPECT_EQ(DropToLanding(board), GAME_LANDED);
+    EXPECT_EQ(DropToLanding(board), GameResult::GAME_LANDED);
     EXPECT_EQ(board.Score(), 50);
     EXPECT_EQ(Layer(board, 0), bottom);
     EXPECT_EQ(Layer(board, 1), (CellSet{{1, 2, 1}, {4, 4, 1}}));
@@ -280,15 +280,15 @@ TEST(BlockBoard, EndsWhenTheNewPieceDoesNotFitAtTheTop) {
     CBlockBoard board(6, 6, 12, Shapes({0}));
     board.SpawnPiece();
     for (int piece = 0; piece < 11; ++piece) {
-        ASSERT_EQ(DropToLanding(board), GAME_LANDED) << "piece " << piece;
+        ASSERT_EQ(DropToLanding(board), GameResult::GAME_LANDED) << "piece " << piece;
     }
-    EXPECT_EQ(board.Apply(BLOCK_FALL), GAME_OVER);
+    EXPECT_EQ(board.Apply(BlockCommand::Fall), GameResult::GAME_OVER);
     EXPECT_EQ(board.Score(), 12);
     // The overlapping piece stays where it was put in.
     EXPECT_EQ(CellsOf(board.Piece()), (CellSet{{2, 3, 11}, {3, 3, 11}, {4, 3, 11}, {5, 3, 11}}));
     EXPECT_FALSE(board.CanPlace(board.Piece().cells));
     // More falls keep landing on the full column and never write outside the well.
-    EXPECT_EQ(board.Apply(BLOCK_FALL), GAME_OVER);
+    EXPECT_EQ(board.Apply(BlockCommand::Fall), GameResult::GAME_OVER);
     EXPECT_EQ(Layer(board, 11), (CellSet{{2, 3, 11}, {3, 3, 11}, {4, 3, 11}, {5, 3, 11}}));
 }
 

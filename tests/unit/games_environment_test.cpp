@@ -52,20 +52,20 @@ TEST_F(GameInEnvironment, ARunningGameDrawsTheWholeViewInsteadOfTheGraph) {
 
 TEST_F(GameInEnvironment, StartAndStopBringBackTheGraphInFull) {
     env.Render();
-    ASSERT_FALSE(env.dirty);
+    ASSERT_FALSE(env.IsDirty());
     StartGame({0});
-    EXPECT_TRUE(env.dirty);
+    EXPECT_TRUE(env.IsDirty());
     PrepareStart();
     env.Render();
 
     game->Stop();
-    EXPECT_TRUE(env.dirty);
+    EXPECT_TRUE(env.IsDirty());
     dc.Clear();
     PrepareStart();
     env.Render();
     EXPECT_TRUE(DrewGraph(dc.Ops()));
     EXPECT_FALSE(DrewGame(dc.Ops()));
-    EXPECT_FALSE(env.dirty);
+    EXPECT_FALSE(env.IsDirty());
     // The stopped game stays current without owning the view.
     EXPECT_EQ(env.Game(), game);
     EXPECT_FALSE(env.IsGameRunning());

@@ -98,7 +98,7 @@ TEST_F(Host, GameOverFromATickStopsTheGameBeforeTheMessage) {
     EXPECT_EQ(reply.message, "游戏结束");
     EXPECT_TRUE(reply.redraw);
     EXPECT_FALSE(host.OwnsView());
-    EXPECT_TRUE(env.dirty);
+    EXPECT_TRUE(env.IsDirty());
     EXPECT_FALSE(timer->running);
     EXPECT_NE(env.Game(), nullptr);  // stays current, not running
 
@@ -127,7 +127,7 @@ TEST_F(Host, AcceptedCurveDialogStopsTheGame) {
     host.StopGame();
     EXPECT_FALSE(host.OwnsView());
     EXPECT_FALSE(timer->running);
-    EXPECT_TRUE(env.dirty);
+    EXPECT_TRUE(env.IsDirty());
     host.StopGame();  // again, and without a running game: harmless
     EXPECT_FALSE(timer->running);
 }

@@ -178,7 +178,7 @@ TEST_F(Picture, AnUprightPieceIsDrawnInTheColoursOfItsLayers) {
     StartGame({0});
     game->HandleKey(VK_RETURN, 1, 0);
     game->HandleKey(VK_RETURN, 1, 0);
-    ASSERT_EQ(game->DoAction(1), GAME_MOVED);  // stood up over layers 8..11
+    ASSERT_EQ(game->DoAction(1), GameResult::GAME_MOVED);  // stood up over layers 8..11
     env.Render();
     EXPECT_EQ(FaceColors(Offscreen()),
               (std::vector<COLORREF>{0x0080007F, 0x004000BF, 0x000000FF, 0x00C1003E, kGrey}));

@@ -11,10 +11,10 @@ using EnvironmentTest = PlotFixture;
 
 TEST_F(EnvironmentTest, StartWindowMapsWorldToScreenAndBack) {
     PrepareStart();
-    EXPECT_DOUBLE_EQ(env.xPerPixel, 0.0125);
-    EXPECT_DOUBLE_EQ(env.yPerPixel, 0.01);
-    EXPECT_DOUBLE_EQ(env.xStep, 0.0125);
-    EXPECT_EQ(env.sampleCount, 800);
+    EXPECT_DOUBLE_EQ(env.XPerPixel(), 0.0125);
+    EXPECT_DOUBLE_EQ(env.YPerPixel(), 0.01);
+    EXPECT_DOUBLE_EQ(env.XStep(), 0.0125);
+    EXPECT_EQ(env.SampleCount(), 800);
 
     struct Case {
         WorldPoint world;
@@ -81,12 +81,12 @@ TEST_F(EnvironmentTest, ToleranceAndReadoutFollowTheDecimals) {
     };
     for (const auto& c : cases) {
         Prepare(800, 600, -5, 5, 3, -3, 0, c.decimals);
-        EXPECT_EQ(env.rootTolerance, c.root) << c.decimals;
-        EXPECT_EQ(env.extremumTolerance, c.extremum) << c.decimals;
+        EXPECT_EQ(env.RootTolerance(), c.root) << c.decimals;
+        EXPECT_EQ(env.ExtremumTolerance(), c.extremum) << c.decimals;
         EXPECT_EQ(env.FormatReadout(1.5, -2), c.readout) << c.decimals;
     }
     Prepare(800, 600, -5, 5, 3, -3, 0, 4);
-    EXPECT_EQ(env.rootTolerance, 1.0000000000000005e-08);
+    EXPECT_EQ(env.RootTolerance(), 1.0000000000000005e-08);
 }
 
 TEST_F(EnvironmentTest, ReadoutOfHugeCoordinatesStaysShortAndExact) {
@@ -112,7 +112,7 @@ TEST_F(EnvironmentTest, SampleCountFollowsTheSettingWithinLimits) {
     };
     for (const auto& c : cases) {
         Prepare(c.width, 600, -5, 5, 3, -3, c.setting, 4);
-        EXPECT_EQ(env.sampleCount, c.expected) << c.width << " " << c.setting;
+        EXPECT_EQ(env.SampleCount(), c.expected) << c.width << " " << c.setting;
     }
 }
 
@@ -134,14 +134,14 @@ TEST_F(EnvironmentTest, PrepareFindsEveryChangeThatNeedsAFullRendering) {
     };
     for (const auto& c : cases) {
         Prepare(800, 600, -5, 5, 3, -3, 300, 4);
-        env.dirty = false;
+        env.Render();
         Prepare(800, 600, -5, 5, 3, -3, 300, 4);
-        ASSERT_TRUE(env.unchanged);
+        ASSERT_TRUE(env.IsUnchanged());
         CHitTestIndex* index = env.HitIndex();
         Prepare(c.width, c.height, c.xFrom, c.xTo, c.yTop, c.yBottom, c.samples, c.decimals);
-        EXPECT_EQ(env.unchanged, c.unchanged) << c.what;
+        EXPECT_EQ(env.IsUnchanged(), c.unchanged) << c.what;
         EXPECT_EQ(env.HitIndex() == index, c.unchanged) << c.what;
-        env.dirty = false;
+        env.Render();
     }
 }
 
@@ -149,18 +149,18 @@ TEST_F(EnvironmentTest, AddRefusesEqualObjectsAndKeepsNewestFirst) {
     PrepareStart();
     COrvImageObject* sin = env.AddObject(std::make_unique<COrvImageFunction>(RGB(255, 0, 0), "sin(x)"));
     COrvImageObject* cos = env.AddObject(std::make_unique<COrvImageFunction>(0, "cos(x)"));
-    env.dirty = false;
+    env.Render();
 
     // Equal up to letter case and colour: the listed object comes back, nothing changes.
     EXPECT_EQ(env.AddObject(std::make_unique<COrvImageFunction>(RGB(0, 0, 255), "SIN(X)")), sin);
-    EXPECT_FALSE(env.dirty);
+    EXPECT_FALSE(env.IsDirty());
     ASSERT_EQ(env.Objects().size(), 2u);
     EXPECT_EQ(env.Objects().front().get(), cos);
     EXPECT_EQ(env.Objects().back().get(), sin);
 
     COrvImageFunction stranger(0, "x");
     env.RemoveObject(&stranger);
-    EXPECT_TRUE(env.dirty);
+    EXPECT_TRUE(env.IsDirty());
     EXPECT_EQ(env.Objects().size(), 2u);
 
     env.RemoveObject(sin);

@@ -83,7 +83,7 @@ TEST_F(FrameTest, StartWindowDrawsBackgroundGridAndAxesInOrder) {
     EXPECT_EQ(ops.back().surface, 0);
     EXPECT_EQ(ops.back().points, (std::vector<ScreenPoint>{{0, 0}, {800, 600}}));
     EXPECT_EQ(env.CachedPicture().size(), QSize(800, 600));
-    EXPECT_FALSE(env.dirty);
+    EXPECT_FALSE(env.IsDirty());
 }
 
 TEST_F(FrameTest, GridLinesFollowTheAxesWhereverTheyAre) {
@@ -166,7 +166,7 @@ TEST_F(FrameTest, AHiddenViewIsNotDrawnAndKeepsItsState) {
     env.Prepare(&hidden, &dc, rect, -5, 5, 3, -3, 0, 4);
     env.Render();
     EXPECT_TRUE(dc.Ops().empty());
-    EXPECT_TRUE(env.dirty);
+    EXPECT_TRUE(env.IsDirty());
     EXPECT_TRUE(env.CachedPicture().isNull());
 }
 

@@ -107,7 +107,7 @@ TEST_F(FunctionCurveTest, ALoneDrawableSampleIsRegisteredButDrawsNoLine) {
     const WorldPoint w[] = {{nan, 0, 0}, {1, 1, 0}, {nan, 0, 0}};
     const ScreenPoint s[] = {{0, 0}, {480, 200}, {0, 0}};
     COrvImageFunction owner(0, "x");
-    env.DrawRun(&owner, dc, s, w, 3);
+    env.DrawRun(&owner, dc, s, w);
     const auto lines = OpsOfKind(CRecordedOp::Polyline);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].points, (std::vector<ScreenPoint>{{480, 200}}));
@@ -204,8 +204,8 @@ TEST(TextLimitsTest, CuttingNeverSplitsACharacter) {
 
 TEST(RootSearchTest, RefinementReportsHowItEnded) {
     CGraphEnvironment env;
-    env.rootTolerance = 1e-8;
-    env.extremumTolerance = 1e-16;
+    // 4 decimals: the root tolerance 1e-8, the extremum tolerance 1e-16.
+    env.Prepare(nullptr, nullptr, {0, 0, 800, 600}, -5, 5, 3, -3, 0, 4);
     const CExpression line("x-1");
     WorldPoint out{7, 7, 0};
     EXPECT_EQ(FindRoot(env, 20, line, {0.5, -0.5, 0}, {2, 1, 0}, out), SearchOutcome::Found);

@@ -111,7 +111,7 @@ TEST_F(HoverTest, DeletingAnEntryDestroysTheObjectAndAllItsEntries) {
     env.HitIndex()->DeleteEntry(env, e);
 
     EXPECT_FALSE(env.IsListed(sine));
-    EXPECT_TRUE(env.dirty);
+    EXPECT_TRUE(env.IsDirty());
     // No lookup anywhere may hand out the destroyed object.
     EXPECT_EQ(EntriesOf(*env.HitIndex(), sine), 0);
     EXPECT_GT(EntriesOf(*env.HitIndex(), line), 0);

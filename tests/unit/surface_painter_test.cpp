@@ -161,7 +161,7 @@ TEST_P(PenWidth, CoversWholePixelsCentredOnTheLine) {
     const ScreenPoint vertical[] = {{20, 30}, {20, 58}};
     for (const auto* line : {horizontal, vertical}) {
         if (pen.polyline) {
-            canvas.dc.Polyline(line, 2);
+            canvas.dc.Polyline({line, 2});
         } else {
             canvas.dc.MoveTo(line[0].x, line[0].y);
             canvas.dc.LineTo(line[1].x, line[1].y);
@@ -205,7 +205,7 @@ TEST(PainterSurface, SlantedPolylineIsAntialiased) {
     Canvas canvas(60, 60);
     canvas.dc.SelectPen(kRedPen);
     const ScreenPoint curve[] = {{5, 5}, {30, 50}, {55, 12}};
-    canvas.dc.Polyline(curve, 3);
+    canvas.dc.Polyline(curve);
     const QImage& image = canvas.Finish();
     EXPECT_GT(BlendedPixels(image, kRed, kBackground), 40);
     EXPECT_EQ(At(image, 55, 5), kBackground);
@@ -216,7 +216,7 @@ TEST(PainterSurface, PolygonIsFilledWithTheBrushOutlinedWithThePenAndAntialiased
     canvas.dc.SelectPen(kRedPen);
     canvas.dc.SelectBrush({RGB(255, 255, 255)});
     const ScreenPoint dart[] = {{10, 10}, {70, 10}, {10, 50}};
-    canvas.dc.Polygon(dart, 3);
+    canvas.dc.Polygon(dart);
     const QImage& image = canvas.Finish();
     EXPECT_EQ(At(image, 20, 20), kWhite);  // inside
     EXPECT_EQ(At(image, 40, 10), kRed);    // the top edge runs through row 10
@@ -294,7 +294,7 @@ TEST(PainterSurface, FarAwayCoordinatesDrawOnlyWhatFallsInThePicture) {
     // A tower reaching up to -2147483648 from its base on row 20.
     canvas.dc.SelectBrush({RGB(0, 255, 0)});
     const ScreenPoint tower[] = {{0, 20}, {20, INT_MIN}, {39, 20}};
-    canvas.dc.Polygon(tower, 3);
+    canvas.dc.Polygon(tower);
     const QImage& image = canvas.Finish();
     EXPECT_EQ(At(image, 20, 5), qRgb(0, 255, 0));
     EXPECT_EQ(At(image, 20, 20), kRed);

@@ -26,8 +26,8 @@ TEST(RecordingSurface, ListsEveryOperationInOrderWithItsCoordinates) {
 
     dc.MoveTo(10, 20);
     dc.LineTo(30, 20);
-    dc.Polyline(curve, 3);
-    dc.Polygon(head, 4);
+    dc.Polyline(curve);
+    dc.Polygon(head);
     dc.Rectangle(0, 0, 800, 600);
     dc.TextOut(785, 305, "x");
     dc.BitBlt({5, 6, 70, 80}, picture);
@@ -52,7 +52,7 @@ TEST(RecordingSurface, LineToDrawsFromTheCurrentPositionAndMovesIt) {
     dc.LineTo(5, 9);
     EXPECT_EQ(dc.CurrentPosition(), (ScreenPoint{5, 9}));
     const ScreenPoint pts[] = {{0, 0}, {2, 2}};
-    dc.Polyline(pts, 2);  // leaves the current position alone
+    dc.Polyline(pts);  // leaves the current position alone
     dc.LineTo(0, 9);
 
     const auto& ops = dc.Ops();

@@ -27,14 +27,6 @@ void Fill(CSupportConic& dlg, const QStringList& coefficients) {
     dlg.CField()->setText(coefficients[2]);
 }
 
-QPushButton* ButtonWithText(QWidget* dialog, const QString& text) {
-    for (auto* button : dialog->findChildren<QPushButton*>()) {
-        if (button->text() == text) {
-            return button;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -45,7 +37,7 @@ private Q_SLOTS:
     void init() { fixture.Reset(); }
 
     void fieldsStartEmpty() {
-        CSupportConic dlg;
+        CSupportConic dlg(fixture.doc);
         Fill(dlg, {"1", "2", "3"});
         dlg.OnInitDialog();
         QCOMPARE(dlg.windowTitle(), QStringLiteral("圆锥曲线（抛物线可使用二次函数画出）"));
@@ -86,7 +78,7 @@ private Q_SLOTS:
         QFETCH(QStringList, coefficients);
         QFETCH(QString, x);
         QFETCH(QString, y);
-        CSupportConic dlg;
+        CSupportConic dlg(fixture.doc);
         dlg.OnInitDialog();
         Fill(dlg, coefficients);
         dlg.OnOK();
@@ -127,7 +119,7 @@ private Q_SLOTS:
     void firstFaultyCoefficientIsReported() {
         QFETCH(QStringList, coefficients);
         QFETCH(QString, message);
-        CSupportConic dlg;
+        CSupportConic dlg(fixture.doc);
         dlg.OnInitDialog();
         Fill(dlg, coefficients);
         dlg.OnOK();
@@ -145,7 +137,7 @@ private Q_SLOTS:
     void theSameConicIsAddedOnce() {
         for (const QStringList& coefficients :
              {QStringList{"1", "1", "4"}, QStringList{"2", "2", "8"}}) {
-            CSupportConic dlg;
+            CSupportConic dlg(fixture.doc);
             dlg.OnInitDialog();
             Fill(dlg, coefficients);
             dlg.OnOK();
@@ -157,7 +149,7 @@ private Q_SLOTS:
 
     void overlongCoefficientIsCutBeforeParsing() {
         // 300 characters whose value is 1; only the first 126, all zeros, are read.
-        CSupportConic dlg;
+        CSupportConic dlg(fixture.doc);
         dlg.OnInitDialog();
         Fill(dlg, {QString("0").repeated(299) + "1", "1", "1"});
         dlg.OnOK();
@@ -171,19 +163,9 @@ private Q_SLOTS:
         QVERIFY(OnlyParam());
     }
 
-    void fieldsTakeNoMoreThanIsRead() {
-        CSupportConic dlg;
-        dlg.OnInitDialog();
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        for (QLineEdit* field : {dlg.AField(), dlg.BField(), dlg.CField()}) {
-            QTest::keyClicks(field, QString("1").repeated(200));
-            QCOMPARE(field->text().size(), 126);
-        }
-    }
 
     void okThroughTheModalRun() {
-        CSupportConic dlg;
+        CSupportConic dlg(fixture.doc);
         const int dialogs = WithModalDialogs([&] { dlg.exec(); },
                                              [&](QDialog*) {
                                                  Fill(dlg, {"1", "1", "4"});

@@ -47,14 +47,6 @@ void Select(QTreeWidget* list, std::initializer_list<int> rows) {
     }
 }
 
-QPushButton* ButtonWithText(QWidget* dialog, const QString& text) {
-    for (auto* button : dialog->findChildren<QPushButton*>()) {
-        if (button->text() == text) {
-            return button;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -65,7 +57,7 @@ private Q_SLOTS:
     void init() { fixture.Reset(); }
 
     void listIsSetUpAsThreeColumns() {
-        CExplanations dlg;
+        CExplanations dlg(fixture.doc);
         dlg.OnInitDialog();
         QTreeWidget* list = dlg.List();
         QCOMPARE(dlg.windowTitle(), QStringLiteral("表达式管理"));
@@ -83,7 +75,7 @@ private Q_SLOTS:
         COrvImageObject* sine = ListFunction("sin(x)");
         COrvImageObject* vector = ListVector("v", {0, 0, 0}, {1, 2, 0});
         COrvImageObject* blue = ListFunction("x^2", RGB(0, 0, 255));
-        CExplanations dlg;
+        CExplanations dlg(fixture.doc);
         dlg.OnInitDialog();
         QTreeWidget* list = dlg.List();
 
@@ -97,7 +89,7 @@ private Q_SLOTS:
     }
 
     void refreshRefillsAndStaysOpen() {
-        CExplanations dlg;
+        CExplanations dlg(fixture.doc);
         dlg.OnInitDialog();
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -120,7 +112,7 @@ private Q_SLOTS:
         ListFunction("x");
         ListFunction("x^2");
         ListFunction("x^3");
-        CExplanations dlg;
+        CExplanations dlg(fixture.doc);
         dlg.OnInitDialog();
         QTreeWidget* list = dlg.List();
         Select(list, {0, 2});
@@ -136,7 +128,7 @@ private Q_SLOTS:
     void deleteThroughTheContextMenu() {
         ListFunction("x");
         ListFunction("x^2");
-        CExplanations dlg;
+        CExplanations dlg(fixture.doc);
         dlg.OnInitDialog();
         QMenu* menu = dlg.ContextMenu();
         QCOMPARE(menu->title(), QStringLiteral("操作"));
@@ -153,7 +145,7 @@ private Q_SLOTS:
     void deleteWithoutAValidMarkDoesNothing() {
         COrvImageObject* gone = ListFunction("x");
         ListFunction("x^2");
-        CExplanations dlg;
+        CExplanations dlg(fixture.doc);
         dlg.OnInitDialog();
         QTreeWidget* list = dlg.List();
 
@@ -163,8 +155,8 @@ private Q_SLOTS:
         // The marked row's object was removed elsewhere since the last refill.
         list->setCurrentItem(list->topLevelItem(1));
         theEnvironment.RemoveObject(gone);
-        fixture.Settle();
-        fixture.probe.paints = 0;
+        Settle();
+        fixture.redraws = 0;
         dlg.OnDelete();
         QCOMPARE(ListedFormulas(), QStringList{"x^2"});
         QVERIFY(!fixture.RedrawRequested());
@@ -175,7 +167,7 @@ private Q_SLOTS:
         ListFunction("x^2");
         ListFunction("x^3");
         ListFunction("x^4");
-        CExplanations dlg;
+        CExplanations dlg(fixture.doc);
         dlg.OnInitDialog();
         Select(dlg.List(), {3, 0, 2});
 
@@ -205,7 +197,7 @@ private Q_SLOTS:
         COrvImageObject* a = ListFunction("x");
         COrvImageObject* b = ListFunction("x^2");
         COrvImageObject* c = ListVector("v", {0, 0, 0}, {1, 1, 0});
-        CExplanations dlg;
+        CExplanations dlg(fixture.doc);
         dlg.OnInitDialog();
         Select(dlg.List(), {0, 1, 2});
         // Each of them opens its dialog, the vector too.
@@ -220,7 +212,7 @@ private Q_SLOTS:
 
     void modifyWithNoSelectionOnlyRefills() {
         ListFunction("x");
-        CExplanations dlg;
+        CExplanations dlg(fixture.doc);
         dlg.OnInitDialog();
         ListFunction("x^2");
         const int dialogs =
@@ -232,7 +224,7 @@ private Q_SLOTS:
     void doubleClickModifies() {
         ListFunction("x");
         ListFunction("tan(x)");
-        CExplanations dlg;
+        CExplanations dlg(fixture.doc);
         dlg.OnInitDialog();
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -266,7 +258,7 @@ private Q_SLOTS:
     void functionOpensItsDialogPrefilled() {
         COrvImageObject* function = ListFunction("sin(x)", RGB(0, 255, 0));
         QStringList texts;
-        const int dialogs = WithModalDialogs([&] { ModifyPlotObject(function); },
+        const int dialogs = WithModalDialogs([&] { ModifyPlotObject(fixture.doc, function); },
                                              [&](QDialog* modal) {
                                                  auto* edit = qobject_cast<CAddFuncDlg*>(modal);
                                                  QVERIFY(edit);
@@ -285,8 +277,8 @@ private Q_SLOTS:
             0, QFINDTESTDATA("../data/three_points.txt").toStdString()));
         const int dialogs = WithModalDialogs(
             [&] {
-                ModifyPlotObject(nullptr);
-                ModifyPlotObject(data);
+                ModifyPlotObject(fixture.doc, nullptr);
+                ModifyPlotObject(fixture.doc, data);
             },
             [](QDialog* modal) { modal->reject(); });
         QCOMPARE(dialogs, 0);

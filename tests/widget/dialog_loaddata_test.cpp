@@ -13,11 +13,6 @@
 
 namespace {
 
-struct Message {
-    QString text;
-    QString caption;
-};
-
 QString DataFile(const QString& name) {
     return QFINDTESTDATA("../data/" + name);
 }
@@ -43,13 +38,7 @@ class LoadDataFileTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        fixture.Reset();
-        messages.clear();
-        SetCaptionedMessageInterceptor([this](const QString& text, const QString& caption) {
-            messages.append({text, caption});
-        });
-    }
+    void init() { fixture.Reset(); }
 
     void fileBecomesABlackObjectNamedAfterIt_data() {
         QTest::addColumn<QString>("file");
@@ -66,9 +55,9 @@ private Q_SLOTS:
     void fileBecomesABlackObjectNamedAfterIt() {
         QFETCH(QString, file);
         QFETCH(QList<QPointF>, points);
-        LoadDataFileFrom(DataFile(file), nullptr);
+        LoadDataFileFrom(fixture.doc, DataFile(file), nullptr);
 
-        QCOMPARE(messages.size(), 0);
+        QCOMPARE(fixture.messages.size(), 0);
         const COrvImageImportData* data = OnlyData();
         QVERIFY(data);
         QCOMPARE(QString::fromStdString(data->Name()), file);
@@ -95,19 +84,19 @@ private Q_SLOTS:
     void unreadableFileIsReportedAndAddsNothing() {
         QFETCH(QString, path);
         QFETCH(QString, message);
-        LoadDataFileFrom(path, nullptr);
+        LoadDataFileFrom(fixture.doc, path, nullptr);
 
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages[0].text, message);
-        QCOMPARE(messages[0].caption, QStringLiteral("错误提示"));
+        QCOMPARE(fixture.messages.size(), 1);
+        QCOMPARE(fixture.messages[0], message);
+        QCOMPARE(fixture.catcher.captions[0], QStringLiteral("错误提示"));
         QVERIFY(theEnvironment.Objects().empty());
         QVERIFY(!fixture.RedrawRequested());
     }
 
     void aFileOfAListedNameIsNotAddedAgain() {
-        LoadDataFileFrom(DataFile("three_points.txt"), nullptr);
+        LoadDataFileFrom(fixture.doc, DataFile("three_points.txt"), nullptr);
         const COrvImageObject* first = theEnvironment.Objects().front().get();
-        LoadDataFileFrom(DataFile("three_points.txt"), nullptr);
+        LoadDataFileFrom(fixture.doc, DataFile("three_points.txt"), nullptr);
 
         // The same name in another folder, in other letters, with other points.
         QTemporaryDir folder;
@@ -116,9 +105,9 @@ private Q_SLOTS:
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write("1\n9 9\n");
         other.close();
-        LoadDataFileFrom(other.fileName(), nullptr);
+        LoadDataFileFrom(fixture.doc, other.fileName(), nullptr);
 
-        QCOMPARE(messages.size(), 0);
+        QCOMPARE(fixture.messages.size(), 0);
         QVERIFY(OnlyData());
         QCOMPARE(OnlyData(), first);
         QCOMPARE(OnlyData()->Data().Count(), 3);
@@ -127,7 +116,7 @@ private Q_SLOTS:
     void aRelativePathIsNamedAfterTheFile() {
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(QFileInfo(DataFile("three_points.txt")).absolutePath()));
-        LoadDataFileFrom("three_points.txt", nullptr);
+        LoadDataFileFrom(fixture.doc, "three_points.txt", nullptr);
         QDir::setCurrent(previous);
         QVERIFY(OnlyData());
         QCOMPARE(OnlyData()->Name(), std::string("three_points.txt"));
@@ -138,7 +127,7 @@ private Q_SLOTS:
         QWidget owner;
         int acceptMode = -1;
         const int dialogs =
-            WithModalDialogs([&] { LoadDataFile(&owner); },
+            WithModalDialogs([&] { LoadDataFile(fixture.doc, &owner); },
                              [&](QDialog* modal) {
                                  auto* chooser = qobject_cast<QFileDialog*>(modal);
                                  QVERIFY(chooser);
@@ -154,17 +143,16 @@ private Q_SLOTS:
     }
 
     void cancellingTheOpenFileDialogChangesNothing() {
-        const int dialogs = WithModalDialogs([] { LoadDataFile(nullptr); },
+        const int dialogs = WithModalDialogs([&] { LoadDataFile(fixture.doc, nullptr); },
                                              [](QDialog* modal) { modal->reject(); });
         QCOMPARE(dialogs, 1);
-        QCOMPARE(messages.size(), 0);
+        QCOMPARE(fixture.messages.size(), 0);
         QVERIFY(theEnvironment.Objects().empty());
         QVERIFY(!fixture.RedrawRequested());
     }
 
 private:
     CDialogFixture fixture;
-    QList<Message> messages;
 };
 
 QTEST_MAIN(LoadDataFileTest)

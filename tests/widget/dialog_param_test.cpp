@@ -45,14 +45,6 @@ const COrvImageParam* OnlyParam() {
     return dynamic_cast<const COrvImageParam*>(theEnvironment.Objects().front().get());
 }
 
-QPushButton* ButtonWithText(QWidget* dialog, const QString& text) {
-    for (auto* button : dialog->findChildren<QPushButton*>()) {
-        if (button->text() == text) {
-            return button;
-        }
-    }
-    return nullptr;
-}
 
 // Opens the dialog as a command does: caption and kind set before the run.
 void SetUp(CParamFuncDlg& dlg, PlotType kind, COrvImageParam* edited = nullptr) {
@@ -74,11 +66,7 @@ class ParamFuncDlgTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        fixture.Reset();
-        CCurveColor::SetChooser({});
-    }
-    void cleanup() { CCurveColor::SetChooser({}); }
+    void init() { fixture.Reset(); }
 
     void newCurveShowsTheDefaults_data() {
         QTest::addColumn<PlotType>("kind");
@@ -89,7 +77,7 @@ private Q_SLOTS:
     void newCurveShowsTheDefaults() {
         QFETCH(PlotType, kind);
         QFETCH(QString, caption);
-        CParamFuncDlg dlg;
+        CParamFuncDlg dlg(fixture.doc);
         // Leftovers from an earlier fill must not survive the initialisation.
         dlg.XField()->setText("old");
         dlg.ZField()->setText("old");
@@ -143,7 +131,7 @@ private Q_SLOTS:
         QFETCH(double, tFrom);
         QFETCH(double, tTo);
         QFETCH(uint, color);
-        CParamFuncDlg dlg;
+        CParamFuncDlg dlg(fixture.doc);
         SetUp(dlg, kind);
         Fill(dlg, formulas[0], formulas[1], formulas[2]);
         dlg.TFromField()->setText(range[0]);
@@ -170,7 +158,7 @@ private Q_SLOTS:
     }
 
     void planeDialogIgnoresTheZField() {
-        CParamFuncDlg dlg;
+        CParamFuncDlg dlg(fixture.doc);
         SetUp(dlg, PlotType::Param);
         Fill(dlg, "t", "t", "sin(");
         dlg.OnOK();
@@ -200,7 +188,7 @@ private Q_SLOTS:
         QFETCH(PlotType, kind);
         QFETCH(QStringList, formulas);
         QFETCH(QString, message);
-        CParamFuncDlg dlg;
+        CParamFuncDlg dlg(fixture.doc);
         SetUp(dlg, kind);
         Fill(dlg, formulas[0], formulas[1], formulas[2]);
         dlg.OnOK();
@@ -223,7 +211,7 @@ private Q_SLOTS:
         COrvImageParam* edited =
             kind == PlotType::Param3D ? ListParam3D("cos(t)", "sin(t)", "t/4", -1.5, 2.25, RGB(0, 255, 0))
                                 : ListParam("cos(t)", "sin(t)", -1.5, 2.25, RGB(0, 255, 0));
-        CParamFuncDlg dlg;
+        CParamFuncDlg dlg(fixture.doc);
         SetUp(dlg, kind, edited);
         QCOMPARE(dlg.TFromField()->text(), QStringLiteral("-1.500000"));
         QCOMPARE(dlg.TToField()->text(), QStringLiteral("2.250000"));
@@ -248,7 +236,7 @@ private Q_SLOTS:
         COrvImageParam* edited = kind == PlotType::Param3D
                                      ? ListParam3D("cos(t)", "sin(t)", "t", 0, 1, RGB(0, 0, 255))
                                      : ListParam("cos(t)", "sin(t)", 0, 1, RGB(0, 0, 255));
-        CParamFuncDlg dlg;
+        CParamFuncDlg dlg(fixture.doc);
         SetUp(dlg, kind, edited);
         dlg.YField()->setText(newY);
         dlg.TToField()->setText("6.3");
@@ -268,23 +256,10 @@ private Q_SLOTS:
         QVERIFY(fixture.RedrawRequested());
     }
 
-    void modifyWithARefusedFormulaKeepsTheOldCurve() {
-        COrvImageParam* edited = ListParam3D("t", "t", "t");
-        CParamFuncDlg dlg;
-        SetUp(dlg, PlotType::Param3D, edited);
-        dlg.ZField()->clear();
-        dlg.OnOK();
-
-        QCOMPARE(fixture.messages, QStringList{kFormulaError + expr_error::kConstructionFailed});
-        QVERIFY(dlg.result() != QDialog::Accepted);
-        QVERIFY(theEnvironment.IsListed(edited));
-        QCOMPARE(dlg.editedObject, edited);
-        QVERIFY(!fixture.RedrawRequested());
-    }
 
     void sameFormulasAddNothing() {
         ListParam("t", "t*t", -1, 1, RGB(0, 0, 0));
-        CParamFuncDlg dlg;
+        CParamFuncDlg dlg(fixture.doc);
         SetUp(dlg, PlotType::Param);
         // Letter case does not count, nor do range and colour.
         Fill(dlg, "T", "T*T");
@@ -300,7 +275,7 @@ private Q_SLOTS:
 
     void aSpaceCurveIsNotThePlaneCurveOfItsFormulas() {
         ListParam("t", "t*t");
-        CParamFuncDlg dlg;
+        CParamFuncDlg dlg(fixture.doc);
         SetUp(dlg, PlotType::Param3D);
         Fill(dlg, "t", "t*t", "0");
         dlg.OnOK();
@@ -311,7 +286,7 @@ private Q_SLOTS:
     void modifyIntoAnotherListedCurveLeavesOnlyThatOne() {
         ListParam("t", "t");
         COrvImageParam* edited = ListParam("t", "2*t");
-        CParamFuncDlg dlg;
+        CParamFuncDlg dlg(fixture.doc);
         SetUp(dlg, PlotType::Param, edited);
         dlg.YField()->setText("t");
         dlg.OnOK();
@@ -322,17 +297,6 @@ private Q_SLOTS:
         QCOMPARE(OnlyParam()->TextY(), std::string("t"));
     }
 
-    void chosenColourGoesIntoTheCurve() {
-        CParamFuncDlg dlg;
-        SetUp(dlg, PlotType::Param);
-        CCurveColor::SetChooser([](QWidget*) { return std::optional<QColor>(QColor(0, 0, 255)); });
-        QTest::mouseClick(ButtonWithText(&dlg, "选择颜色..."), Qt::LeftButton);
-        QCOMPARE(dlg.ColorControls()->Field()->text(), QStringLiteral("ff0000"));
-        Fill(dlg, "t", "t");
-        dlg.OnOK();
-        QVERIFY(OnlyParam());
-        QCOMPARE(OnlyParam()->Color(), RGB(0, 0, 255));
-    }
 
     void overlongTextsAreCutBeforeUse_data() {
         QTest::addColumn<QString>("x");
@@ -356,7 +320,7 @@ private Q_SLOTS:
         QFETCH(QString, storedX);
         QFETCH(double, storedFrom);
         QFETCH(bool, refused);
-        CParamFuncDlg dlg;
+        CParamFuncDlg dlg(fixture.doc);
         SetUp(dlg, PlotType::Param3D);
         // More than OK reads is cut, between whole characters, before it is used.
         Fill(dlg, x, "t", "t");
@@ -377,28 +341,12 @@ private Q_SLOTS:
         }
     }
 
-    void fieldsTakeNoMoreThanIsRead() {
-        CParamFuncDlg dlg;
-        SetUp(dlg, PlotType::Param3D);
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        for (QLineEdit* formula : {dlg.XField(), dlg.YField(), dlg.ZField()}) {
-            formula->clear();
-            QTest::keyClicks(formula, QString("t+").repeated(100));
-            QCOMPARE(formula->text().size(), 119);
-        }
-        for (QLineEdit* range : {dlg.TFromField(), dlg.TToField()}) {
-            range->clear();
-            QTest::keyClicks(range, QString("1").repeated(100));
-            QCOMPARE(range->text().size(), 62);
-        }
-    }
 
     void aHugeRangeRoundTripsThroughModify() {
         // "%f" of 1e300 runs to more than 300 characters; the field keeps the 62 that OK
         // reads, as for any typed text.
         COrvImageParam* edited = ListParam("t", "t", -1e300, 1e300);
-        CParamFuncDlg dlg;
+        CParamFuncDlg dlg(fixture.doc);
         SetUp(dlg, PlotType::Param, edited);
         QCOMPARE(dlg.TToField()->text().size(), 62);
         QVERIFY(dlg.TToField()->text().startsWith("1000000000000000052504760255"));
@@ -471,7 +419,7 @@ private Q_SLOTS:
         const COrvImageObject* shownObject = nullptr;
         PlotType shownKind{};
         const int dialogs =
-            WithModalDialogs([&] { ModifyPlotObject(object); },
+            WithModalDialogs([&] { ModifyPlotObject(fixture.doc, object); },
                              [&](QDialog* modal) {
                                  shownClass = modal->metaObject()->className();
                                  shownCaption = modal->windowTitle();
@@ -507,7 +455,7 @@ private Q_SLOTS:
 
     void okInTheOpenedDialogReplacesTheCurve() {
         COrvImageObject* edited = ListParam3D("cos(t)", "sin(t)", "t");
-        const int dialogs = WithModalDialogs([&] { ModifyPlotObject(edited); },
+        const int dialogs = WithModalDialogs([&] { ModifyPlotObject(fixture.doc, edited); },
                                              [](QDialog* modal) {
                                                  auto* dlg = qobject_cast<CParamFuncDlg*>(modal);
                                                  QVERIFY(dlg);

@@ -69,7 +69,7 @@ private Q_SLOTS:
         g_yTop = settings.yTop;
         g_decimals = settings.decimals;
         g_sampleCount = settings.samples;
-        SingleSetDlg dlg;
+        SingleSetDlg dlg(fixture.doc);
         dlg.OnInitDialog();
         QCOMPARE(dlg.windowTitle(), QStringLiteral("坐标系设置"));
         QCOMPARE(FieldTexts(dlg), texts);
@@ -110,7 +110,7 @@ private Q_SLOTS:
     void okStoresWhatWasTyped() {
         QFETCH(QStringList, texts);
         QFETCH(Settings, stored);
-        SingleSetDlg dlg;
+        SingleSetDlg dlg(fixture.doc);
         dlg.OnInitDialog();
         const QList<QLineEdit*> fields = Fields(dlg);
         for (int i = 0; i < fields.size(); ++i) {
@@ -132,7 +132,7 @@ private Q_SLOTS:
     void okWithoutEditsRoundsToSixDigits() {
         g_xFrom = -5 / 1.2;
         g_xTo = 5 / 1.2;
-        SingleSetDlg dlg;
+        SingleSetDlg dlg(fixture.doc);
         dlg.OnInitDialog();
         dlg.OnOK();
         QCOMPARE(g_xTo, 4.16667);
@@ -141,7 +141,7 @@ private Q_SLOTS:
     }
 
     void cancelChangesNothing() {
-        SingleSetDlg dlg;
+        SingleSetDlg dlg(fixture.doc);
         const int result = WithModalDialogs([&] { return dlg.exec(); },
                                             [&](QDialog*) {
                                                 for (QLineEdit* field : Fields(dlg)) {
@@ -162,7 +162,7 @@ private Q_SLOTS:
     }
 
     void enterStoresAndCloses() {
-        SingleSetDlg dlg;
+        SingleSetDlg dlg(fixture.doc);
         WithModalDialogs([&] { return dlg.exec(); },
                          [&](QDialog*) {
                              dlg.DecimalsField()->setText("7");
@@ -173,7 +173,7 @@ private Q_SLOTS:
     }
 
     void fieldsTakeAtMost62Bytes() {
-        SingleSetDlg dlg;
+        SingleSetDlg dlg(fixture.doc);
         dlg.OnInitDialog();
         dlg.XFromField()->clear();
         QTest::keyClicks(dlg.XFromField(), QString(100, '1'));

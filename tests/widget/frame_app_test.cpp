@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "WidgetTestSupport.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageBox.h"
 #include "shell/ShellGlobals.h"
@@ -14,16 +15,14 @@ class FrameAppTest : public QObject {
     Q_OBJECT
 
     CTarnwickApp& app;
-    QStringList messages;
+    CMessageCatcher catcher;
+    QStringList& messages = catcher.messages;
 
 public:
     explicit FrameAppTest(CTarnwickApp& application) : app(application) {}
 
 private Q_SLOTS:
-    void init() {
-        messages.clear();
-        SetMessageInterceptor([this](const QString& text) { messages << text; });
-    }
+    void init() { catcher.Clear(); }
 
     void startsWithTheUntitledDocumentAndTheStartWindow() {
         g_xFrom = 42;  // whatever came before, the program starts with the start window

@@ -20,6 +20,7 @@
 #include "shell/CommandTable.h"
 #include "shell/Document.h"
 #include "shell/MainFrame.h"
+#include "shell/MessageBox.h"
 #include "shell/ParamFuncDlg.h"
 #include "shell/TarnwickView.h"
 #include "view_fixture.h"
@@ -52,7 +53,6 @@ class FrameCommandsTest : public QObject {
     Q_OBJECT
 
     CWindowFixture fx;
-    CTarnwickDoc document;
     std::unique_ptr<CMainFrame> frame;
 
     QAction* Command(int id) { return frame->Commands().Action(id); }
@@ -60,12 +60,12 @@ class FrameCommandsTest : public QObject {
 private Q_SLOTS:
     void init() {
         fx.Reset();
-        document.OnNewDocument();
-        frame = std::make_unique<CMainFrame>(document);
+        fx.doc.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(fx.doc);
         frame->resize(900, 700);
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-        fx.Settle();
+        Settle();
     }
 
     void cleanup() { frame.reset(); }
@@ -80,7 +80,7 @@ private Q_SLOTS:
         file.write("anything");
         file.close();
         QString error;
-        QVERIFY(document.OnOpenDocument(path, &error));
+        QVERIFY(fx.doc.OnOpenDocument(path, &error));
         QCOMPARE(frame->windowTitle(), ApplicationTitle() + " - 曲线.twk");
     }
 
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath("saved");
         QString error;
-        QVERIFY(document.OnSaveDocument(path, &error));
+        QVERIFY(fx.doc.OnSaveDocument(path, &error));
         QCOMPARE(frame->windowTitle(), ApplicationTitle() + " - saved");
         fx.AddFunction("sin(x)");
         g_xFrom = -7;
@@ -108,15 +108,15 @@ private Q_SLOTS:
         file.write("precious");
         file.close();
         QString error;
-        QVERIFY(document.OnSaveDocument(existing, &error));
+        QVERIFY(fx.doc.OnSaveDocument(existing, &error));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("precious"));
         const QString created = dir.filePath("new.twk");
-        QVERIFY(document.OnSaveDocument(created, &error));
+        QVERIFY(fx.doc.OnSaveDocument(created, &error));
         QCOMPARE(QFileInfo(created).size(), 0);
-        QVERIFY(!document.OnOpenDocument(dir.filePath("missing"), &error));
+        QVERIFY(!fx.doc.OnOpenDocument(dir.filePath("missing"), &error));
         QVERIFY(!error.isEmpty());
-        QCOMPARE(document.GetTitle(), QString("new.twk"));  // a failed open changes nothing
+        QCOMPARE(fx.doc.GetTitle(), QString("new.twk"));  // a failed open changes nothing
     }
 
     void menuBarHoldsTheCommandTable() {
@@ -263,15 +263,15 @@ private Q_SLOTS:
 
     void firstPaintShowsTheStartWindow() {
         CTarnwickView* view = frame->View();
-        QCOMPARE(theEnvironment.clientRect, view->ClientRect());
-        QCOMPARE(theEnvironment.xFrom, -5.0);
-        QCOMPARE(theEnvironment.xTo, 5.0);
-        QCOMPARE(theEnvironment.yTop, 3.0);
-        QCOMPARE(theEnvironment.yBottom, -3.0);
+        QCOMPARE(theEnvironment.ClientRect(), view->ClientRect());
+        QCOMPARE(theEnvironment.XFrom(), -5.0);
+        QCOMPARE(theEnvironment.XTo(), 5.0);
+        QCOMPARE(theEnvironment.YTop(), 3.0);
+        QCOMPARE(theEnvironment.YBottom(), -3.0);
         QCOMPARE(theEnvironment.CachedPicture().deviceIndependentSize().toSize(), view->size());
         frame->resize(700, 500);  // the next paint passes the new client rectangle
-        fx.Settle();
-        QCOMPARE(theEnvironment.clientRect, view->ClientRect());
+        Settle();
+        QCOMPARE(theEnvironment.ClientRect(), view->ClientRect());
         QCOMPARE(theEnvironment.CachedPicture().deviceIndependentSize().toSize(), view->size());
     }
 
@@ -279,19 +279,19 @@ private Q_SLOTS:
         fx.AddFunction("sin(x)");
         fx.AddFunction("x");
         g_xTo = 8;
-        fx.Settle();
-        QVERIFY(fx.CountColor(theEnvironment.CachedPicture(), 0xFF0000) > 0);
+        Settle();
+        QVERIFY(CountColor(theEnvironment.CachedPicture(), 0xFF0000) > 0);
         auto* counter = new CPaintCounter(frame->View());
         Command(ID_CLEAR_PICTURE)->trigger();
         QVERIFY(theEnvironment.Objects().empty());
-        fx.Settle();
+        Settle();
         QVERIFY(counter->paints > 0);
-        QCOMPARE(fx.CountColor(theEnvironment.CachedPicture(), 0xFF0000), 0);
+        QCOMPARE(CountColor(theEnvironment.CachedPicture(), 0xFF0000), 0);
         QCOMPARE(g_xTo, 8.0);  // the settings stay
 
         counter->paints = 0;  // with nothing to clear it still redraws
         Command(ID_CLEAR_PICTURE)->trigger();
-        fx.Settle();
+        Settle();
         QVERIFY(counter->paints > 0);
     }
 
@@ -306,8 +306,8 @@ private Q_SLOTS:
                                              });
         QCOMPARE(dialogs, 1);
         QCOMPARE(theEnvironment.Objects().size(), std::size_t{1});
-        fx.Settle();
-        QVERIFY(fx.CountColor(theEnvironment.CachedPicture(), 0xFF0000) > 0);
+        Settle();
+        QVERIFY(CountColor(theEnvironment.CachedPicture(), 0xFF0000) > 0);
     }
 
     void commandsOpenTheirDialogs_data() {

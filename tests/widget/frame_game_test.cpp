@@ -8,12 +8,11 @@
 #include <QTest>
 #include <memory>
 
-#include "games/GameTemplate.h"
+#include "plot/GameTemplate.h"
 #include "shell/AddFuncDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/Document.h"
-#include "shell/GameHooks.h"
 #include "shell/MainFrame.h"
 #include "shell/TarnwickView.h"
 #include "view_fixture.h"
@@ -22,39 +21,38 @@ class FrameGameTest : public QObject {
     Q_OBJECT
 
     CWindowFixture fx;
-    CTarnwickDoc document;
     std::unique_ptr<CMainFrame> frame;
 
     QAction* Command(int id) { return frame->Commands().Action(id); }
 
     void StartGame() {
         Command(ID_GAME_BLOCKS)->trigger();
-        fx.Settle();
+        Settle();
     }
 
 private Q_SLOTS:
     void init() {
         fx.Reset();
-        document.OnNewDocument();
-        frame = std::make_unique<CMainFrame>(document);
+        fx.doc.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(fx.doc);
         frame->resize(900, 700);
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-        fx.Settle();
+        Settle();
     }
 
     void cleanup() { frame.reset(); }
 
     void commandStartsAGameThatDrawsTheView() {
         fx.AddFunction("sin(x)");
-        fx.Settle();
-        QVERIFY(fx.CountColor(theEnvironment.CachedPicture(), 0xFF0000) > 0);
-        QVERIFY(!IsGameRunning());
+        Settle();
+        QVERIFY(CountColor(theEnvironment.CachedPicture(), 0xFF0000) > 0);
+        QVERIFY(!theEnvironment.IsGameRunning());
         StartGame();
-        QVERIFY(IsGameRunning());
+        QVERIFY(theEnvironment.IsGameRunning());
         QVERIFY(fx.messages.isEmpty());
         // The game's picture, not the graph.
-        QCOMPARE(fx.CountColor(theEnvironment.CachedPicture(), 0xFF0000), 0);
+        QCOMPARE(CountColor(theEnvironment.CachedPicture(), 0xFF0000), 0);
         QCOMPARE(theEnvironment.Objects().size(), std::size_t{1});
     }
 
@@ -62,9 +60,9 @@ private Q_SLOTS:
         StartGame();
         WithModalDialogs([&] { Command(ID_DRAW_POLAR)->trigger(); },
                          [](QDialog* dialog) { dialog->accept(); });
-        QVERIFY(!IsGameRunning());
+        QVERIFY(!theEnvironment.IsGameRunning());
         StartGame();
-        QVERIFY(IsGameRunning());
+        QVERIFY(theEnvironment.IsGameRunning());
     }
 
     void keysBelongToTheRunningGame_data() {
@@ -90,12 +88,12 @@ private Q_SLOTS:
         // ...with one it goes to the game, and the window stays.
         StartGame();
         QTest::keyClick(view, Qt::Key(key), modifiers);
-        fx.Settle();
+        Settle();
         QCOMPARE(g_xFrom, -5.0);
         QCOMPARE(g_xTo, 5.0);
         QCOMPARE(g_yTop, 3.0);
         QCOMPARE(g_yBottom, -3.0);
-        QVERIFY(IsGameRunning());
+        QVERIFY(theEnvironment.IsGameRunning());
     }
 
     void enterDropsThePieceAndRepaints() {
@@ -103,7 +101,7 @@ private Q_SLOTS:
         const QImage before = theEnvironment.CachedPicture();
         auto* counter = new CPaintCounter(frame->View());
         QTest::keyClick(frame->View(), Qt::Key_Return);
-        fx.Settle();
+        Settle();
         QVERIFY(counter->paints > 0);
         QVERIFY(theEnvironment.CachedPicture() != before);
     }
@@ -147,7 +145,7 @@ private Q_SLOTS:
                                                  }
                                              });
         QCOMPARE(dialogs, 1);
-        QCOMPARE(IsGameRunning(), stillRunning);
+        QCOMPARE(theEnvironment.IsGameRunning(), stillRunning);
         QVERIFY(theEnvironment.Game() != nullptr);  // a stopped game stays current
         // Once stopped, the arrows pan the view again.
         QTest::keyClick(frame->View(), Qt::Key_Left);
@@ -163,17 +161,21 @@ private Q_SLOTS:
                              dlg->FormulaField()->setText("sin(x)");
                              dlg->OnOK();
                          });
-        QVERIFY(!IsGameRunning());
-        fx.Settle();
-        QVERIFY(fx.CountColor(theEnvironment.CachedPicture(), 0xFF0000) > 0);
+        QVERIFY(!theEnvironment.IsGameRunning());
+        Settle();
+        QVERIFY(CountColor(theEnvironment.CachedPicture(), 0xFF0000) > 0);
     }
 
     void closingTheFrameStopsTheGame() {
         StartGame();
         frame.reset();
-        QVERIFY(!IsGameRunning());
-        StopGame();  // no frame, no host: nothing to do
-        QCOMPARE(GameKey(0x0D).handled, false);
+        QVERIFY(!theEnvironment.IsGameRunning());
+        // A window made afterwards has no game of its own: its arrow keys pan the view.
+        frame = std::make_unique<CMainFrame>(fx.doc);
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        QTest::keyClick(frame->View(), Qt::Key_Left);
+        QCOMPARE(g_xFrom, -6.0);
     }
 };
 

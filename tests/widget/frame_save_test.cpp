@@ -36,7 +36,6 @@ class FrameSaveTest : public QObject {
     Q_OBJECT
 
     CWindowFixture fx;
-    CTarnwickDoc document;
     std::unique_ptr<CMainFrame> frame;
     std::unique_ptr<QTemporaryDir> dir;
 
@@ -68,12 +67,12 @@ private Q_SLOTS:
     void init() {
         fx.Reset();
         dir = std::make_unique<QTemporaryDir>();
-        frame = std::make_unique<CMainFrame>(document);
+        frame = std::make_unique<CMainFrame>(fx.doc);
         frame->resize(820, 640);
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
         fx.AddFunction("sin(x)");
-        fx.Settle();
+        Settle();
     }
 
     void cleanup() {
@@ -139,7 +138,7 @@ private Q_SLOTS:
             QApplication::sendEvent(view, &move);
         }
         QVERIFY(view->HighlightedObject() != nullptr);
-        fx.Settle();
+        Settle();
         const QString path = dir->filePath("lossless.png");
         QVERIFY(WritePicture(path, frame.get()));
         const QImage saved = Rgb(QImage(path));

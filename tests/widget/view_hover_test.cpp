@@ -45,7 +45,7 @@ class ViewHoverTest : public QObject {
     // The function y = 0 in the start window: screen row 300 of 800 x 600.
     COrvImageObject* DrawZeroLine() {
         COrvImageObject* line = fx.AddFunction("0");
-        fx.Settle();
+        Settle();
         return line;
     }
 
@@ -53,17 +53,14 @@ class ViewHoverTest : public QObject {
     void HoverZeroLine() {
         MoveTo(view.get(), {100, 100});
         MoveTo(view.get(), {105, 302});
-        fx.Settle();
+        Settle();
     }
 
 private Q_SLOTS:
     void init() {
         fx.Reset();
-        view = std::make_unique<CTarnwickView>();
-        view->resize(800, 600);
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
-        fx.Settle();
+        view = fx.MakeView();
+        QVERIFY(view != nullptr);
     }
 
     void cleanup() { view.reset(); }
@@ -86,7 +83,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         g_decimals = decimals;
         view->update();
-        fx.Settle();
+        Settle();
         QSignalSpy spy(view.get(), &CTarnwickView::StatusText);
         MoveTo(view.get(), pixel);
         QCOMPARE(spy.count(), 1);
@@ -98,7 +95,7 @@ private Q_SLOTS:
         g_xTo = 1e300;
         g_decimals = 12;
         view->update();
-        fx.Settle();
+        Settle();
         QSignalSpy spy(view.get(), &CTarnwickView::StatusText);
         MoveTo(view.get(), {0, 0});
         // Short enough for the pane, and still the two numbers.
@@ -122,19 +119,19 @@ private Q_SLOTS:
         QVERIFY(view->HoverEntry() != nullptr);
         QCOMPARE(view->HoverEntry()->object, line);
         QCOMPARE(view->ContextMenuId(), int(IDR_OBJECT_MENU));
-        fx.Settle();
+        Settle();
         const QImage shown = Shown();
         QVERIFY(shown != before);  // the wide highlighted line is on the screen...
-        QVERIFY(fx.CountColor(shown, kRedHighlightTint) > 0);
-        QCOMPARE(fx.CountColor(before, kRedHighlightTint), 0);
+        QVERIFY(CountColor(shown, kRedHighlightTint) > 0);
+        QCOMPARE(CountColor(before, kRedHighlightTint), 0);
         QCOMPARE(Cached(), before);  // ...but never in the cached picture
 
         // A plain expose keeps it; leaving the curve removes it with a full redraw.
         view->update(QRect(0, 0, 50, 50));
-        fx.Settle();
+        Settle();
         QCOMPARE(view->HighlightedObject(), line);
         MoveTo(view.get(), {100, 100});
-        fx.Settle();
+        Settle();
         QCOMPARE(view->HighlightedObject(), nullptr);
         QCOMPARE(Shown(), before);
         QCOMPARE(view->ContextMenuId(), int(IDR_VIEW_MENU));
@@ -154,7 +151,7 @@ private Q_SLOTS:
         COrvImageObject* line = DrawZeroLine();
         HoverZeroLine();
         QTest::keyClick(view.get(), Qt::Key_Up);  // y -2.4 .. 3.6: the line moves to row 360
-        fx.Settle();
+        Settle();
         QCOMPARE(view->HighlightedObject(), nullptr);
         QCOMPARE(Shown(), Cached());
 
@@ -169,7 +166,7 @@ private Q_SLOTS:
     void crossingCurvesHighlightTheFirstAndActOnTheLastEntry() {
         COrvImageObject* older = fx.AddFunction("x");
         COrvImageObject* newer = fx.AddFunction("-x", "FF0000");
-        fx.Settle();
+        Settle();
         // Both lines go through the cell of the origin; the newer is drawn first, so the
         // older one's entry comes first in the cell.
         MoveTo(view.get(), {100, 300});
@@ -185,15 +182,15 @@ private Q_SLOTS:
     void deleteRemovesTheCurveUnderTheMouse() {
         DrawZeroLine();
         fx.AddFunction("2", "FF00");  // another curve, elsewhere, stays
-        fx.Settle();
+        Settle();
         HoverZeroLine();
         view->OnDeleteObject();
         QCOMPARE(theEnvironment.Objects().size(), std::size_t{1});
         QCOMPARE(view->HoverEntry(), nullptr);
         QCOMPARE(view->ContextMenuId(), int(IDR_VIEW_MENU));
-        fx.Settle();
-        QCOMPARE(fx.CountColor(Cached(), kRed), 0);
-        QVERIFY(fx.CountColor(Cached(), 0x00FF00) > 0);
+        Settle();
+        QCOMPARE(CountColor(Cached(), kRed), 0);
+        QVERIFY(CountColor(Cached(), 0x00FF00) > 0);
         QCOMPARE(Shown(), Cached());
         view->OnDeleteObject();  // nothing under the mouse any more: nothing happens
         QCOMPARE(theEnvironment.Objects().size(), std::size_t{1});
@@ -222,15 +219,15 @@ private Q_SLOTS:
                 break;
             case 2:
                 QTest::keyClick(view.get(), Qt::Key_Left);
-                fx.Settle();
+                Settle();
                 break;
             case 3:
                 view->resize(640, 480);
-                fx.Settle();
+                Settle();
                 break;
             case 4:
                 fx.AddFunction("1");
-                fx.Settle();
+                Settle();
                 break;
         }
         QCOMPARE(view->HoverEntry(), nullptr);
@@ -244,7 +241,7 @@ private Q_SLOTS:
             [](QDialog* dialog) { dialog->reject(); });
         QCOMPARE(dialogs, 0);
         QCOMPARE(theEnvironment.Objects().size(), listed);
-        fx.Settle();  // the paint draws no highlight of a destroyed object
+        Settle();  // the paint draws no highlight of a destroyed object
     }
 
     void modifyOpensTheFunctionDialogOnTheCurve() {
@@ -268,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(replaced->Formula(), std::string("x*x"));
         QVERIFY(!theEnvironment.IsListed(line));
         QCOMPARE(view->HoverEntry(), nullptr);  // its object was replaced
-        fx.Settle();
+        Settle();
     }
 
     void modifyCancelledChangesNothing() {
@@ -279,7 +276,7 @@ private Q_SLOTS:
                          [](QDialog* dialog) { dialog->reject(); });
         QCOMPARE(theEnvironment.Objects().size(), std::size_t{1});
         QCOMPARE(theEnvironment.Objects().front().get(), line);
-        fx.Settle();
+        Settle();
         QCOMPARE(Cached(), before);
     }
 

@@ -47,22 +47,19 @@ class ViewNavigationTest : public QObject {
 
     // The redraw that followed painted with the settings.
     void ExpectPaintedWithSettings() {
-        fx.Settle();
+        Settle();
         QVERIFY(counter->paints > 0);
-        QCOMPARE(theEnvironment.xFrom, g_xFrom);
-        QCOMPARE(theEnvironment.xTo, g_xTo);
-        QCOMPARE(theEnvironment.yTop, g_yTop);
-        QCOMPARE(theEnvironment.yBottom, g_yBottom);
+        QCOMPARE(theEnvironment.XFrom(), g_xFrom);
+        QCOMPARE(theEnvironment.XTo(), g_xTo);
+        QCOMPARE(theEnvironment.YTop(), g_yTop);
+        QCOMPARE(theEnvironment.YBottom(), g_yBottom);
     }
 
 private Q_SLOTS:
     void init() {
         fx.Reset();
-        view = std::make_unique<CTarnwickView>();
-        view->resize(800, 600);
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
-        fx.Settle();
+        view = fx.MakeView();
+        QVERIFY(view != nullptr);
         counter = new CPaintCounter(view.get());
     }
 
@@ -130,7 +127,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QTest::keyClick(view.get(), Qt::Key(key));
         ExpectWindow(-5, 5, 3, -3);
-        fx.Settle();
+        Settle();
         QCOMPARE(counter->paints, 0);
     }
 
@@ -186,7 +183,7 @@ private Q_SLOTS:
         }
         QVERIFY(std::isfinite(g_xTo - g_xFrom) && g_xFrom < g_xTo);
         QVERIFY(std::isfinite(g_yTop - g_yBottom) && g_yBottom < g_yTop);
-        fx.Settle();  // and the view paints such windows without trouble
+        Settle();  // and the view paints such windows without trouble
     }
 
     void leftDragPansWithThePointer() {

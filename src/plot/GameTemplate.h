@@ -1,20 +1,17 @@
 // The interface of a game that can own the graph view: it is started and stopped, draws the
-// whole view while it runs and takes the view's keys and the timer's ticks.
+// whole view while it runs and takes the view's keys and the timer's ticks. The environment
+// holds the current game and hands the paint to it; the games themselves live above.
 #pragma once
 
 class CDrawSurface;
 
 // What a key or a tick did to a game.
-enum GameResult : int {
+enum class GameResult : int {
     GAME_NOCHANGE = 0,  // nothing changed: no redraw is needed
     GAME_MOVED = 1,     // the picture changed
     GAME_LANDED = 2,    // a piece landed and a new one was put in at the top
     GAME_OVER = 3,      // the game is over: the host stops it and tells the user
 };
-
-// The game timer on the main frame: one tick per fall step.
-constexpr int GAME_TIMER_ID = 101;
-constexpr int GAME_TIMER_PERIOD_MS = 1800;
 
 class COrvGameTemplate {
 public:
@@ -27,7 +24,7 @@ public:
     virtual bool IsRunning() const = 0;
     // Draws the whole game picture onto the surface of the environment's current paint.
     virtual void DrawGame() = 0;
-    // One key (a virtual-key code, see GameKeys.h) or one timer tick (VK_RETURN).
+    // One key (a virtual-key code) or one timer tick (the code of Enter).
     virtual GameResult HandleKey(unsigned nChar, unsigned nRepCnt, unsigned nFlags) = 0;
     // The same picture onto any surface, for saving it as a drawing (SVG, PDF).
     virtual void DrawPicture(CDrawSurface& dc) = 0;
