@@ -1,16 +1,19 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <sstream>
+
+#include "cli/ObjectOptions.h"
+#include "plot/GraphEnvironment.h"
 
 namespace {
 
 constexpr int kMaxSide = 16384;  // larger pictures would need gigabytes
 
-const std::set<std::string> kObjectOptions = {"function", "param", "param3d", "polar",
-                                              "conic",    "vector", "data"};
 const std::set<std::string> kValueOptions = {"render", "size", "window", "samples", "decimals"};
 
 bool ParseInt(const std::string& text, int& value) {
@@ -77,10 +80,8 @@ std::string Apply(const std::string& name, const std::string& value, CParsedComm
         if (!ParseInt(value, r.decimals)) {
             return "--decimals takes a whole number";
         }
-        if (r.decimals > 12) {
-            r.decimals = 12;
-        }
-    } else if (kObjectOptions.count(name) != 0) {
+        r.decimals = std::min(r.decimals, CGraphEnvironment::kMaxDecimals);
+    } else if (FindObjectOption(name) != nullptr) {
         r.objects.push_back({name, value});
     }
     return "";
@@ -121,7 +122,7 @@ CParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             name = name.substr(0, eq);
             hasValue = true;
         }
-        const bool takesValue = kValueOptions.count(name) != 0 || kObjectOptions.count(name) != 0;
+        const bool takesValue = kValueOptions.count(name) != 0 || FindObjectOption(name) != nullptr;
         if (name == "labels" || name == "list") {
             if (hasValue) {
                 parsed.error = "--" + name + " takes no value";
@@ -155,7 +156,8 @@ CParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return R"(Usage:
+    std::ostringstream text;
+    text << R"(Usage:
   tarnwick                      start the program with its window
   tarnwick FILE                 start it with FILE as the document
   tarnwick --render OUT [options] [objects]
@@ -172,18 +174,18 @@ Options:
   --list                        print the object list: "<kind>\t<colour>\t<expression>"
 
 Objects, added in the order given (the list shows the last one first):
-  --function "F[;COLOR]"
-  --param "X;Y[;TFROM;TTO[;COLOR]]"
-  --param3d "X;Y;Z[;TFROM;TTO[;COLOR]]"
-  --polar "R[;TFROM;TTO[;COLOR]]"
-  --conic "A;B;C"
-  --vector "NAME;X1;Y1;X2;Y2"
-  --data FILE
-
+)";
+    for (const CObjectOption& option : ObjectOptions()) {
+        const bool path = std::string_view(option.fields) == "FILE";
+        text << "  --" << option.name << ' ' << (path ? "" : "\"") << option.fields
+             << (path ? "" : "\"") << '\n';
+    }
+    text << R"(
 COLOR is hexadecimal in blue-green-red order: "FF" is red, "FF00" green, "FF0000" blue.
 A value that starts with "-" is given as --option=value.
 
 Exit status: 0 on success, 1 for a usage error, 2 when an object is refused (its message
 is printed), 3 when the picture cannot be written.
 )";
+    return text.str();
 }

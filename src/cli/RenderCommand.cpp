@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <ostream>
 
+#include "cli/ObjectOptions.h"
 #include "cli/UsageError.h"
 #include "curves/ObjectRow.h"
 #include "export/SaveImage.h"
@@ -26,6 +27,14 @@ void RenderPicture(CGraphEnvironment& env, const CRenderRequest& r) {
 }
 
 }  // namespace
+
+void AddObjectArg(CGraphEnvironment& env, const CObjectArg& arg) {
+    const CObjectOption* option = FindObjectOption(arg.option);
+    if (option == nullptr) {
+        throw CUsageError("--" + arg.option + " is not available in this version of Tarnwick");
+    }
+    env.AddObject(option->build(arg.value));
+}
 
 int RunRender(const CRenderRequest& r, std::ostream& out, std::ostream& err) {
     const QString path = QString::fromStdString(r.output);
