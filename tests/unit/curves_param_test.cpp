@@ -42,6 +42,7 @@ double Identity(double t) {
 
 TEST_F(ParamCurveTest, CircleIsClosedSmoothAndWithoutGapsAtEverySize) {
     for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
         Prepare(width, height, -5, 5, 3, -3, 0, 4);
         COrvImageParam circle(RGB(0, 0, 255), "cos(t)", "sin(t)", -5, 5);
         const auto lines = DrawObject(circle);

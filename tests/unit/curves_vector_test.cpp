@@ -50,10 +50,11 @@ TEST(ArrowHeadTest, DartIsTwentySixPixelsLongAndSixteenWide) {
         {"diagonal", {480, 200}, {400, 300}, {{480, 200}, {458, 216}, {471, 212}, {470, 224}}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         CRecordingSurface dc;
         DrawArrowHead(dc, c.tip, c.tail);
-        ASSERT_EQ(dc.Ops().size(), 1u) << c.what;
-        EXPECT_EQ(dc.Ops()[0].points, c.vertices) << c.what;
+        ASSERT_EQ(dc.Ops().size(), 1u);
+        EXPECT_EQ(dc.Ops()[0].points, c.vertices);
     }
 }
 

@@ -145,6 +145,7 @@ TEST_F(PictureWriterTest, SvgHasTheSceneSizeAsViewBoxAndRendersTheScene) {
 // Qt keeps PDF pages in whole points; these sizes are whole points at 96 dpi.
 TEST_F(PictureWriterTest, PdfPageIsTheSceneSizeAtNinetySixDpi) {
     for (QSize size : {QSize(120, 52), QSize(52, 120)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
         const QString path = PathOf("scene.pdf");
         const CWriteResult result =
             CPictureWriter::WriteScene(path, size.width(), size.height(), Scene);

@@ -44,8 +44,9 @@ TEST(ExtremeFormulaTest, LongRunsOfSignsAndBracketsEndInTheirMessage) {
          expr_error::kConstructionFailed},
     };
     for (const auto& c : cases) {
-        ASSERT_LE(c.formula.size(), 255u) << c.what;
-        EXPECT_EQ(ParseError(c.formula), c.message) << c.what;
+        SCOPED_TRACE(c.what);
+        ASSERT_LE(c.formula.size(), 255u);
+        EXPECT_EQ(ParseError(c.formula), c.message);
     }
 }
 

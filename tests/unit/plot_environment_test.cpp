@@ -133,6 +133,7 @@ TEST_F(EnvironmentTest, PrepareFindsEveryChangeThatNeedsAFullRendering) {
         {"automatic", 800, 600, -5, 5, 3, -3, 0, 4, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         Prepare(800, 600, -5, 5, 3, -3, 300, 4);
         env.Render();
         Prepare(800, 600, -5, 5, 3, -3, 300, 4);

@@ -53,12 +53,13 @@ TEST_F(FunctionCurveTest, CurvesWithoutCrossingsGetOnlyTheirIntercept) {
         const char* intercept;
     } cases[] = {{"x^2", "(0.0000, 0.0000)"}, {"0", "(0.0000, 0.0000)"}, {"x^2+1", "(0.0000, 1.0000)"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
         labels.clear();
         Draw(c.formula);
-        ASSERT_FALSE(labels.empty()) << c.formula;
+        ASSERT_FALSE(labels.empty());
         for (const auto& label : labels) {
-            EXPECT_EQ(label.text, c.intercept) << c.formula;
-            EXPECT_NEAR(label.x, 405, 1) << c.formula;
+            EXPECT_EQ(label.text, c.intercept);
+            EXPECT_NEAR(label.x, 405, 1);
         }
     }
 }
@@ -87,9 +88,10 @@ TEST_F(FunctionCurveTest, UndrawableSamplesBreakTheCurve) {
         {"sin(x)", 0, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
         dc.Clear();
         const auto lines = Draw(c.formula);
-        ASSERT_FALSE(lines.empty()) << c.formula;
+        ASSERT_FALSE(lines.empty());
         if (c.firstX >= 0) {
             EXPECT_EQ(lines.front().points.front().x, c.firstX) << c.formula;
         }
@@ -125,6 +127,7 @@ TEST_F(FunctionCurveTest, HighlightDrawsTwoPaleBandsUnderTheCurve) {
         {RGB(255, 0, 0), RGB(255, 212, 212), RGB(255, 170, 170)},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.color);
         dc.Clear();
         const auto lines = Draw("x/10", c.color, true);
         ASSERT_EQ(lines.size(), 3u);

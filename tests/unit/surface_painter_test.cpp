@@ -113,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, OnePixelLine,
 
 TEST(PainterSurface, GridLinesStayUnblurredAtFractionalPixelRatios) {
     for (qreal ratio : {1.25, 1.5, 1.75}) {
+        SCOPED_TRACE(ratio);
         Canvas canvas(50, 40, ratio);
         canvas.dc.SelectPen(kRedPen);
         for (int i = 3; i < 40; i += 10) {
