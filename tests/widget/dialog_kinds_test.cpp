@@ -187,6 +187,15 @@ class DialogKindsTest : public QObject {
         }
     }
 
+    // A listed object of kind `k` and its dialog opened to modify it.
+    std::unique_ptr<Dialog> OpenOnListed(const CDialogKind& k, COrvImageObject*& edited) {
+        edited = k.list();
+        auto dlg = k.make(fixture.doc);
+        k.setEdited(*dlg, edited);
+        dlg->OnInitDialog();
+        return dlg;
+    }
+
 private Q_SLOTS:
     void init() { fixture.Reset(); }
 
@@ -196,10 +205,8 @@ private Q_SLOTS:
     void refusedInputKeepsTheObjectBeingModified() {
         QFETCH(int, kind);
         const CDialogKind& k = Kinds()[kind];
-        COrvImageObject* edited = k.list();
-        auto dlg = k.make(fixture.doc);
-        k.setEdited(*dlg, edited);
-        dlg->OnInitDialog();
+        COrvImageObject* edited = nullptr;
+        auto dlg = OpenOnListed(k, edited);
         k.spoil(*dlg);
         dlg->OnOK();
 
@@ -296,12 +303,9 @@ private Q_SLOTS:
     }
     void cancelledChooserKeepsTheColour() {
         QFETCH(int, kind);
-        const CDialogKind& k = Kinds()[kind];
-        COrvImageObject* edited = k.list();
-        auto dlg = k.make(fixture.doc);
-        k.setEdited(*dlg, edited);
-        dlg->OnInitDialog();
-        CCurveColor* color = k.color(*dlg);
+        COrvImageObject* edited = nullptr;
+        auto dlg = OpenOnListed(Kinds()[kind], edited);
+        CCurveColor* color = Kinds()[kind].color(*dlg);
         QCOMPARE(color->Field()->text(), QStringLiteral("FF00"));
         color->SetChooser([](QWidget*) { return std::optional<QColor>(); });
         color->OnChooseColor();
