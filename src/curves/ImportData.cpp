@@ -19,6 +19,10 @@ COrvImageImportData::COrvImageImportData(COLORREF c, const std::string& path) : 
     name = DataFileName(path);
 }
 
+COrvImageImportData::COrvImageImportData(COLORREF c, std::string_view listedName,
+                                         CPointData points)
+    : name(CutUtf8(listedName, kMaxNameBytes)), data(std::move(points)), color(c) {}
+
 bool COrvImageImportData::IsSameAs(const COrvImageObject& other) const {
     return other.Kind() == PlotType::ImportData &&
            EqualsIgnoreCase(static_cast<const COrvImageImportData&>(other).name, name);

@@ -17,6 +17,8 @@ public:
     // Loads the file at `path` (CPointData::Load; its errors pass out and no object results)
     // and takes its name from the path.
     COrvImageImportData(COLORREF color, const std::string& path);
+    // Points read before, under the name they were listed with (a graph document).
+    COrvImageImportData(COLORREF color, std::string_view name, CPointData data);
 
     int Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) override;
     int GetObjectSize() const override { return sizeof(*this); }

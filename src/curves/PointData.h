@@ -15,6 +15,10 @@ public:
     // Larger counts would need gigabytes to hold and draw; they are a format error.
     static constexpr int kMaxPointCount = 10'000'000;
 
+    CPointData() = default;
+    // A table of these points, as a graph document keeps them.
+    explicit CPointData(std::vector<DataPoint> table) : points(std::move(table)) {}
+
     // Fills the table from the file at `path`. Throws CTextError "打开文件失败！" when the file
     // cannot be opened, and "文件格式错误" when it does not begin with a count from 1 to
     // kMaxPointCount. Fewer readable pairs than the count are not an error: the table holds

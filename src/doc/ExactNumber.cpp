@@ -1,0 +1,43 @@
+#include "doc/ExactNumber.h"
+
+#include <charconv>
+#include <cmath>
+
+QJsonValue ExactNumber(double value) {
+    if (std::isfinite(value) && !(value == 0 && std::signbit(value))) {
+        return value;  // Qt writes the shortest text that reads back exactly
+    }
+    return QString::fromStdString(ShortestText(value));
+}
+
+std::optional<double> ReadExactNumber(const QJsonValue& value) {
+    if (value.isDouble()) {
+        return value.toDouble();
+    }
+    if (!value.isString()) {
+        return std::nullopt;
+    }
+    const QString text = value.toString();
+    if (text == u"-0") {
+        return -0.0;
+    }
+    if (text == u"inf") {
+        return HUGE_VAL;
+    }
+    if (text == u"-inf") {
+        return -HUGE_VAL;
+    }
+    if (text == u"nan") {
+        return std::nan("");
+    }
+    return std::nullopt;
+}
+
+std::string ShortestText(double value) {
+    if (std::isnan(value)) {
+        return "nan";
+    }
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
