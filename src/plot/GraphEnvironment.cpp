@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "plot/GameTemplate.h"
 #include "plot/ScreenMath.h"
@@ -121,6 +122,35 @@ void CGraphEnvironment::RemoveObject(COrvImageObject* obj) {
         objects.erase(it);
     }
     dirty = true;
+}
+
+std::unique_ptr<COrvImageObject> CGraphEnvironment::TakeObject(COrvImageObject* obj) {
+    dirty = true;
+    const auto it = std::find_if(objects.begin(), objects.end(),
+                                 [obj](const auto& listed) { return listed.get() == obj; });
+    if (it == objects.end()) {
+        return nullptr;
+    }
+    if (hitIndex) {
+        hitIndex->Forget(obj);
+    }
+    std::unique_ptr<COrvImageObject> taken = std::move(*it);
+    objects.erase(it);
+    return taken;
+}
+
+COrvImageObject* CGraphEnvironment::InsertObject(std::size_t position,
+                                                 std::unique_ptr<COrvImageObject> obj) {
+    dirty = true;
+    auto at = objects.begin();
+    std::advance(at, std::min(position, objects.size()));
+    return objects.insert(at, std::move(obj))->get();
+}
+
+std::size_t CGraphEnvironment::PositionOf(const COrvImageObject* obj) const {
+    const auto it = std::find_if(objects.begin(), objects.end(),
+                                 [obj](const auto& listed) { return listed.get() == obj; });
+    return static_cast<std::size_t>(std::distance(objects.begin(), it));
 }
 
 void CGraphEnvironment::ClearObjects() {

@@ -80,6 +80,14 @@ public:
     void ClearObjects();
     const ObjectList& Objects() const { return objects; }  // newest first
     bool IsListed(const COrvImageObject* obj) const;
+    // Undo keeps objects out of the list without destroying them:
+    // unlinks `obj` and hands it back (null when it is not listed); marks the picture dirty.
+    std::unique_ptr<COrvImageObject> TakeObject(COrvImageObject* obj);
+    // Puts `obj` back at `position` of the list (0: newest first; past the end: last), with
+    // no duplicate check; marks the picture dirty.
+    COrvImageObject* InsertObject(std::size_t position, std::unique_ptr<COrvImageObject> obj);
+    // Where `obj` stands in the list (0: the newest), or the list's size when not listed.
+    std::size_t PositionOf(const COrvImageObject* obj) const;
 
     // --- shared drawing of sampled points ---
     // Draws the samples as polylines broken at undrawable samples, registers them in the

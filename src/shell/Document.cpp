@@ -1,53 +1,88 @@
 #include "shell/Document.h"
 
-#include <QFile>
 #include <QFileInfo>
 
+#include "doc/GraphFile.h"
+#include "expr/TextError.h"
 #include "plot/GraphEnvironment.h"
+#include "shell/GraphCommands.h"
 #include "shell/ShellGlobals.h"
 
 namespace {
+
 const char* const kUntitled = "无标题";
+
+bool IsEmptyGraph() {
+    return theEnvironment.Objects().empty() && CurrentViewSettings() == CViewSettings{};
 }
 
+}  // namespace
+
 CTarnwickDoc::CTarnwickDoc(QObject* parent)
-    : QObject(parent), title(QString::fromUtf8(kUntitled)) {}
+    : QObject(parent), title(QString::fromUtf8(kUntitled)) {
+    connect(&undoStack, &QUndoStack::cleanChanged, this, [this] { SetSaved(false); });
+}
+
+bool CTarnwickDoc::IsModified() const {
+    return changedOutsideUndo || !undoStack.isClean();
+}
+
+void CTarnwickDoc::SetSaved(bool saved) {
+    if (saved) {
+        changedOutsideUndo = false;
+        undoStack.setClean();
+    }
+    if (IsModified() != lastModified) {
+        lastModified = IsModified();
+        Q_EMIT TitleChanged();
+    }
+}
 
 bool CTarnwickDoc::OnNewDocument() {
+    undoStack.clear();
     SetPathName(QString());
+    // The graph stays; kept, it is a graph nobody saved.
+    changedOutsideUndo = !IsEmptyGraph();
+    undoStack.setClean();
+    SetSaved(false);
     return true;
 }
 
 bool CTarnwickDoc::OnOpenDocument(const QString& path, QString* error) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    CGraphContent content;
+    try {
+        content = LoadGraphFile(path);
+    } catch (const CTextError& e) {
         if (error != nullptr) {
-            *error =
-                QFileInfo(path).isDir() ? QStringLiteral("这是一个文件夹。") : file.errorString();
+            *error = QString::fromStdString(e.Text());
         }
         return false;
     }
+    ReplaceObjects(theEnvironment, content);
+    ApplyViewSettings(content.settings);
+    undoStack.clear();  // undo goes no further than the opened graph
     SetPathName(QFileInfo(path).absoluteFilePath());
+    SetSaved(true);
+    UpdateAllViews();
+    return true;
+}
+
+bool CTarnwickDoc::RestoreFrom(const QString& path, QString* error) {
+    if (!OnOpenDocument(path, error)) {
+        return false;
+    }
+    SetPathName(QString());
+    changedOutsideUndo = true;
+    SetSaved(false);
     return true;
 }
 
 bool CTarnwickDoc::OnSaveDocument(const QString& path, QString* error) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            if (error != nullptr) {
-                *error = file.errorString();
-            }
-            return false;
-        }
-    } else if (info.isDir()) {
-        if (error != nullptr) {
-            *error = QStringLiteral("这是一个文件夹。");
-        }
+    if (!SaveGraphFile(path, theEnvironment.Objects(), CurrentViewSettings(), error)) {
         return false;
     }
-    SetPathName(info.absoluteFilePath());
+    SetPathName(QFileInfo(path).absoluteFilePath());
+    SetSaved(true);
     return true;
 }
 
@@ -57,32 +92,80 @@ void CTarnwickDoc::SetPathName(const QString& path) {
     Q_EMIT TitleChanged();
 }
 
+void CTarnwickDoc::PushObjectsChange(const QString& text, std::vector<COrvImageObject*> removed,
+                                     std::vector<std::unique_ptr<COrvImageObject>> added) {
+    // A change that changes nothing (an equal object refused) leaves nothing to undo: the
+    // command makes itself obsolete and the stack drops it.
+    undoStack.push(new CObjectsCommand(text, std::move(removed), std::move(added),
+                                       [this] { UpdateAllViews(); }));
+}
+
 COrvImageObject* CTarnwickDoc::ReplaceObject(COrvImageObject* replaced,
                                              std::unique_ptr<COrvImageObject> object) {
+    const QString text = replaced != nullptr
+                             ? QStringLiteral("修改 %1").arg(ObjectCaption(*replaced))
+                             : QStringLiteral("添加 %1").arg(ObjectCaption(*object));
+    COrvImageObject* mine = object.get();
+    std::vector<COrvImageObject*> removed;
     if (replaced != nullptr) {
-        theEnvironment.RemoveObject(replaced);
+        removed.push_back(replaced);
     }
-    COrvImageObject* listed = theEnvironment.AddObject(std::move(object));
-    UpdateAllViews();
-    return listed;
+    std::vector<std::unique_ptr<COrvImageObject>> added;
+    added.push_back(std::move(object));
+    // The equal object already listed, when the new one is dropped.
+    COrvImageObject* equal = nullptr;
+    for (const auto& listed : theEnvironment.Objects()) {
+        if (listed.get() != replaced && listed->IsSameAs(*mine)) {
+            equal = listed.get();
+            break;
+        }
+    }
+    PushObjectsChange(text, std::move(removed), std::move(added));
+    return equal != nullptr ? equal : mine;
 }
 
 COrvImageObject* CTarnwickDoc::AddObject(std::unique_ptr<COrvImageObject> object) {
     return ReplaceObject(nullptr, std::move(object));
 }
 
+void CTarnwickDoc::AddObjects(std::vector<std::unique_ptr<COrvImageObject>> objects,
+                              const QString& text) {
+    PushObjectsChange(text, {}, std::move(objects));
+}
+
 void CTarnwickDoc::RemoveObject(COrvImageObject* object) {
-    theEnvironment.RemoveObject(object);
-    UpdateAllViews();
+    if (!theEnvironment.IsListed(object)) {
+        UpdateAllViews();
+        return;
+    }
+    PushObjectsChange(QStringLiteral("删除 %1").arg(ObjectCaption(*object)), {object}, {});
 }
 
 void CTarnwickDoc::ClearObjects() {
-    theEnvironment.ClearObjects();
-    UpdateAllViews();
+    std::vector<COrvImageObject*> all;
+    for (const auto& listed : theEnvironment.Objects()) {
+        all.push_back(listed.get());
+    }
+    if (all.empty()) {
+        UpdateAllViews();
+        return;
+    }
+    PushObjectsChange(QStringLiteral("清除图像"), std::move(all), {});
 }
 
 void CTarnwickDoc::SetViewSettings(const CViewSettings& settings) {
+    const CViewSettings before = CurrentViewSettings();
+    if (settings == before) {
+        UpdateAllViews();
+        return;
+    }
+    undoStack.push(new CSettingsCommand(before, settings, [this] { UpdateAllViews(); }));
+}
+
+void CTarnwickDoc::SetViewWindow(const CViewSettings& settings) {
     ApplyViewSettings(settings);
+    changedOutsideUndo = true;
+    SetSaved(false);
     UpdateAllViews();
 }
 

@@ -2,7 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -11,6 +15,7 @@
 #include "plot/GraphEnvironment.h"
 #include "shell/AboutDlg.h"
 #include "shell/AddFuncDlg.h"
+#include "shell/Clipboard.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/Document.h"
@@ -69,7 +74,7 @@ CMainFrame::CMainFrame(CTarnwickDoc& doc, QWidget* parent)
     setWindowIcon(ApplicationIcon());
     setCentralWidget(view);
 
-    BuildMenuBar(menuBar(), *commands);
+    menuParts = BuildMenuBar(menuBar(), *commands);
     CreateStatusBar();
     CreateToolBar();
     // Accelerators of commands that no menu shows work through the window itself.
@@ -81,8 +86,13 @@ CMainFrame::CMainFrame(CTarnwickDoc& doc, QWidget* parent)
     connect(view, &CTarnwickView::StatusText, this, &CMainFrame::SetPaneText);
 
     ConnectHandlers();
+    follower = new CFileFollower(document, this);
+    FollowUndoStack();
     connect(&document, &CTarnwickDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
+    connect(&recentFiles, &CRecentFiles::Changed, this, &CMainFrame::UpdateRecentFilesMenu);
+    UpdateRecentFilesMenu();
     UpdateTitle();
+    DocumentFileChanged();
     view->setFocus();
 }
 
@@ -144,10 +154,15 @@ void CMainFrame::ConnectHandlers() {
     c.SetHandler(ID_FILE_NEW, [this] { OnFileNew(); });
     c.SetHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
     c.SetHandler(ID_FILE_SAVE, [this] { OnFileSave(); });
+    c.SetHandler(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
+    c.SetHandler(ID_EDIT_UNDO, [this] { document.UndoStack().undo(); });
+    c.SetHandler(ID_EDIT_REDO, [this] { document.UndoStack().redo(); });
+    c.SetHandler(ID_EDIT_COPY, [this] { OnEditCopy(); });
+    c.SetHandler(ID_EDIT_PASTE, [this] { OnEditPaste(); });
     c.SetHandler(ID_FILE_PRINT, [this] { view->OnFilePrint(); });
     c.SetHandler(ID_DELETE_OBJECT, [this] { view->OnDeleteObject(); });
     c.SetHandler(ID_MODIFY_OBJECT, [this] { view->OnModifyObject(); });
-    // ID_TRUE_3D never has a handler, so it stays disabled.
+    // ID_TRUE_3D and ID_EDIT_CUT never have a handler, so they stay disabled.
 }
 
 void CMainFrame::SetPaneText(const QString& text) {
@@ -159,7 +174,95 @@ QString CMainFrame::PaneText() const {
 }
 
 void CMainFrame::UpdateTitle() {
-    setWindowTitle(ApplicationTitle() + QStringLiteral(" - ") + document.GetTitle());
+    setWindowTitle(ApplicationTitle() + QStringLiteral(" - ") + document.GetTitle() +
+                   (document.IsModified() ? QStringLiteral("*") : QString()));
+}
+
+void CMainFrame::FollowUndoStack() {
+    QUndoStack& stack = document.UndoStack();
+    QAction* undo = commands->Action(ID_EDIT_UNDO);
+    QAction* redo = commands->Action(ID_EDIT_REDO);
+    auto update = [&stack, undo, redo] {
+        undo->setEnabled(stack.canUndo());
+        redo->setEnabled(stack.canRedo());
+        undo->setText(stack.canUndo() ? QStringLiteral("撤销 %1").arg(stack.undoText())
+                                      : QStringLiteral("撤销"));
+        redo->setText(stack.canRedo() ? QStringLiteral("重做 %1").arg(stack.redoText())
+                                      : QStringLiteral("重做"));
+    };
+    connect(&stack, &QUndoStack::indexChanged, this, update);
+    connect(&stack, &QUndoStack::cleanChanged, this, update);
+    update();
+}
+
+void CMainFrame::UpdateRecentFilesMenu() {
+    for (QAction* action : recentActions) {
+        menuParts.file->removeAction(action);
+        action->deleteLater();
+    }
+    recentActions.clear();
+    const QStringList files = recentFiles.Files();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        auto* action = new QAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this);
+        action->setStatusTip(path);
+        connect(action, &QAction::triggered, this, [this, path] { OpenDocumentFile(path); });
+        menuParts.file->insertAction(menuParts.recentFilesEnd, action);
+        recentActions << action;
+    }
+    if (!recentActions.isEmpty()) {
+        recentActions << menuParts.file->insertSeparator(menuParts.recentFilesEnd);
+    }
+}
+
+void CMainFrame::DocumentFileChanged() {
+    const QString path = document.GetPathName();
+    if (!path.isEmpty()) {
+        recentFiles.Add(path);
+    }
+    follower->Follow(path);
+}
+
+bool CMainFrame::MaySaveChanges() {
+    if (!document.IsModified()) {
+        return true;
+    }
+    switch (AskToSave(this, document.GetTitle())) {
+        case SaveAnswer::Save:
+            return OnFileSave();
+        case SaveAnswer::Discard:
+            return true;
+        case SaveAnswer::Cancel:
+            return false;
+    }
+    return false;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!MaySaveChanges()) {
+        event->ignore();
+        return;
+    }
+    recovery.Remove();
+    event->accept();
+}
+
+void CMainFrame::OfferRecovery() {
+    const QString left = CRecoveryFile::FindLeftBehind();
+    if (left.isEmpty()) {
+        return;
+    }
+    if (AskYesNo(this, QStringLiteral("Tarnwick 上次没有正常退出，留下了未保存的图形。要恢复它吗？"))) {
+        QString error;
+        if (!document.RestoreFrom(left, &error)) {
+            ShowMessage(this, QStringLiteral("无法恢复图形：\n%1").arg(error));
+            return;  // kept for another try
+        }
+        DocumentFileChanged();
+        recovery.Update();
+    }
+    QFile::remove(left);
 }
 
 bool CMainFrame::event(QEvent* event) {
@@ -261,32 +364,85 @@ void CMainFrame::OnAbout() {
 }
 
 void CMainFrame::OnFileNew() {
+    if (!MaySaveChanges()) {
+        return;
+    }
     document.OnNewDocument();
+    DocumentFileChanged();
+}
+
+namespace {
+const QString kGraphFilter = QStringLiteral("Tarnwick 图形 (*.tarnwick)");
 }
 
 void CMainFrame::OnFileOpen() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("所有文件 (*)"));
-    if (path.isEmpty()) {
+    if (!MaySaveChanges()) {
         return;
     }
-    QString error;
-    if (!document.OnOpenDocument(path, &error)) {
-        ShowMessage(this, QStringLiteral("无法打开文档：%1\n%2").arg(path, error));
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString(), QString(), kGraphFilter + QStringLiteral(";;所有文件 (*)"));
+    if (!path.isEmpty()) {
+        OpenDocumentFile(path);
     }
 }
 
-void CMainFrame::OnFileSave() {
-    QString path = document.GetPathName();
+bool CMainFrame::OpenDocumentFile(const QString& path) {
+    QString error;
+    if (!document.OnOpenDocument(path, &error)) {
+        ShowMessage(this, QStringLiteral("无法打开图形文件“%1”：\n%2")
+                              .arg(QDir::toNativeSeparators(path), error));
+        return false;
+    }
+    DocumentFileChanged();
+    recovery.Update();
+    return true;
+}
+
+bool CMainFrame::OnFileSave() {
+    const QString path = document.GetPathName();
     if (path.isEmpty()) {
-        path = QFileDialog::getSaveFileName(this, QString(), document.GetTitle(),
-                                            QStringLiteral("所有文件 (*)"));
-        if (path.isEmpty()) {
-            return;
-        }
+        return OnFileSaveAs();
     }
     QString error;
     if (!document.OnSaveDocument(path, &error)) {
-        ShowMessage(this, QStringLiteral("无法保存文档：%1\n%2").arg(path, error));
+        ShowMessage(this, QStringLiteral("无法保存图形文件“%1”：\n%2")
+                              .arg(QDir::toNativeSeparators(path), error));
+        return false;
+    }
+    DocumentFileChanged();
+    recovery.Update();
+    return true;
+}
+
+bool CMainFrame::OnFileSaveAs() {
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(kGraphFilter);
+    dialog.setDefaultSuffix(QStringLiteral("tarnwick"));
+    const QString current = document.GetPathName();
+    dialog.selectFile(current.isEmpty() ? document.GetTitle() + QStringLiteral(".tarnwick")
+                                        : current);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    const QString path = dialog.selectedFiles().first();
+    QString error;
+    if (!document.OnSaveDocument(path, &error)) {
+        ShowMessage(this, QStringLiteral("无法保存图形文件“%1”：\n%2")
+                              .arg(QDir::toNativeSeparators(path), error));
+        return false;
+    }
+    DocumentFileChanged();
+    recovery.Update();
+    return true;
+}
+
+void CMainFrame::OnEditCopy() {
+    CopyPicture();
+}
+
+void CMainFrame::OnEditPaste() {
+    if (PasteFormulas(document, this)) {
+        gameHost.StopGame();
     }
 }

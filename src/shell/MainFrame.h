@@ -7,6 +7,10 @@
 
 #include "games/GameHost.h"
 #include "games/QtGameTimer.h"
+#include "shell/FileFollower.h"
+#include "shell/Menus.h"
+#include "shell/RecentFiles.h"
+#include "shell/RecoveryFile.h"
 #include "shell/ShellGlobals.h"
 
 class CCommandTable;
@@ -35,8 +39,21 @@ public:
     void SetPaneText(const QString& text);
     QString PaneText() const;
 
-    // The window title: the application title, " - ", the document's title.
+    // The window title: the application title, " - ", the document's title, and "*" while
+    // the graph has unsaved changes.
     void UpdateTitle();
+
+    // Opens the graph document at `path` (after the save question); a failure is reported.
+    bool OpenDocumentFile(const QString& path);
+    // When the graph has unsaved changes, asks whether to save them first: true when the
+    // work may go on (saved, or not to be saved), false for Cancel or a failed save.
+    bool MaySaveChanges();
+    // Offers to restore the graph a crashed or killed run left behind, if there is one.
+    void OfferRecovery();
+
+    CRecentFiles& RecentFiles() { return recentFiles; }
+    CRecoveryFile& Recovery() { return recovery; }
+    CFileFollower& Follower() { return *follower; }
 
     // --- command handlers ---
     void OnExpressionList();
@@ -54,10 +71,15 @@ public:
     void OnAbout();
     void OnFileNew();
     void OnFileOpen();
-    void OnFileSave();
+    // Saves to the document's file, or asks for one; true when saved.
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    void OnEditCopy();
+    void OnEditPaste();
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateToolBar();
@@ -68,6 +90,12 @@ private:
     // How every drawing command runs its dialog: modally over the frame; when it ends with
     // OK (the dialog has handed its object to the document), a running game stops.
     void RunCurveDialog(CTarnwickDialog& dlg);
+    // Undo and redo follow the document's undo stack: enabled when there is something to
+    // undo or redo, their texts naming it.
+    void FollowUndoStack();
+    void UpdateRecentFilesMenu();
+    // The document's file changed (opened, saved, new): recent files and the file watch.
+    void DocumentFileChanged();
 
     CTarnwickDoc& document;
     // The game timer goes before the host, which hands it (weakly) to every game it makes,
@@ -81,4 +109,9 @@ private:
     CStatusPanes* panes = nullptr;
     QMenu* objectMenu = nullptr;
     QMenu* viewMenu = nullptr;
+    CMenuBarParts menuParts;
+    QList<QAction*> recentActions;
+    CRecentFiles recentFiles;
+    CRecoveryFile recovery{document};
+    CFileFollower* follower = nullptr;
 };

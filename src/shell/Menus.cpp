@@ -20,13 +20,28 @@ QMenu* Popup(QMenuBar* bar, const char* title, const char* name) {
 
 }  // namespace
 
-void BuildMenuBar(QMenuBar* bar, CCommandTable& commands) {
+CMenuBarParts BuildMenuBar(QMenuBar* bar, CCommandTable& commands) {
+    CMenuBarParts parts;
     QMenu* file = Popup(bar, "文件", "fileMenu");
+    file->addAction(commands.Action(ID_FILE_NEW));
+    file->addAction(commands.Action(ID_FILE_OPEN));
+    file->addAction(commands.Action(ID_FILE_SAVE));
+    file->addAction(commands.Action(ID_FILE_SAVE_AS));
+    file->addSeparator();
     file->addAction(commands.Action(ID_EXPRESSION_LIST));
     file->addAction(commands.Action(ID_SAVE_PICTURE));
     file->addAction(commands.Action(ID_CLEAR_PICTURE));
-    file->addSeparator();
+    parts.file = file;
+    parts.recentFilesEnd = file->addSeparator();
     file->addAction(commands.Action(ID_APP_EXIT));
+
+    QMenu* edit = Popup(bar, "编辑", "editMenu");
+    edit->addAction(commands.Action(ID_EDIT_UNDO));
+    edit->addAction(commands.Action(ID_EDIT_REDO));
+    edit->addSeparator();
+    edit->addAction(commands.Action(ID_EDIT_CUT));
+    edit->addAction(commands.Action(ID_EDIT_COPY));
+    edit->addAction(commands.Action(ID_EDIT_PASTE));
 
     QMenu* plane = Popup(bar, "平面直角坐标系", "planeMenu");
     plane->addAction(commands.Action(ID_DRAW_FUNCTION));
@@ -49,6 +64,7 @@ void BuildMenuBar(QMenuBar* bar, CCommandTable& commands) {
 
     QMenu* help = Popup(bar, "帮助", "helpMenu");
     help->addAction(commands.Action(ID_APP_ABOUT));
+    return parts;
 }
 
 QMenu* BuildViewMenu(CCommandTable& commands, QWidget* parent) {

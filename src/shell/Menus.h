@@ -6,8 +6,17 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
-// "文件", "平面直角坐标系", "平面极坐标系", "三维坐标系（测试）", "游戏", "帮助".
-void BuildMenuBar(QMenuBar* bar, CCommandTable& commands);
+class QAction;
+
+// What the frame changes in the menu bar later: the recent files go into "文件" before
+// `recentFilesEnd` (the separator before "退出").
+struct CMenuBarParts {
+    QMenu* file = nullptr;
+    QAction* recentFilesEnd = nullptr;
+};
+
+// "文件", "编辑", "平面直角坐标系", "平面极坐标系", "三维坐标系（测试）", "游戏", "帮助".
+CMenuBarParts BuildMenuBar(QMenuBar* bar, CCommandTable& commands);
 
 // Menu 145, "操作": the drawing commands, for a right click over empty space.
 QMenu* BuildViewMenu(CCommandTable& commands, QWidget* parent);

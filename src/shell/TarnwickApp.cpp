@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <clocale>
 
@@ -15,6 +16,7 @@ CTarnwickApp::CTarnwickApp(int& argc, char** argv) : QApplication(argc, argv) {
     // Qt has set the process locale from the environment; the program's "%f" and atof
     // always use ".".
     std::setlocale(LC_NUMERIC, "C");
+    setOrganizationName(QStringLiteral("Tarnwick"));
     setApplicationName(QStringLiteral("Tarnwick"));
     setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
     setWindowIcon(ApplicationIcon());
@@ -56,5 +58,7 @@ bool CTarnwickApp::InitInstance(const QStringList& args) {
                           std::min(768, available.height() * 4 / 5));
     }
     mainFrame->showNormal();
+    // Once the window is up: a graph a crashed run left behind is offered back.
+    QTimer::singleShot(0, mainFrame.get(), [frame = mainFrame.get()] { frame->OfferRecovery(); });
     return true;
 }

@@ -105,7 +105,7 @@ void CTarnwickView::keyPressEvent(QKeyEvent* event) {
     }
     const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
     if (const auto stepped = SteppedWindow(CurrentViewSettings(), event->key(), shift)) {
-        document.SetViewSettings(*stepped);
+        document.SetViewWindow(*stepped);
         event->accept();
         return;
     }
@@ -136,7 +136,7 @@ void CTarnwickView::mouseMoveEvent(QMouseEvent* event) {
         const QPoint moved = pos - dragStart;
         if (const auto dragged =
                 DraggedWindow(dragStartSettings, moved.x(), moved.y(), width(), height())) {
-            document.SetViewSettings(*dragged);
+            document.SetViewWindow(*dragged);
         }
         return;
     }
@@ -181,7 +181,7 @@ void CTarnwickView::wheelEvent(QWheelEvent* event) {
         if (const auto zoomed = ZoomedWindow(CurrentViewSettings(), notches,
                                              ToScreenPoint(event->position().toPoint()), width(),
                                              height())) {
-            document.SetViewSettings(*zoomed);
+            document.SetViewWindow(*zoomed);
         }
     }
     event->accept();

@@ -3,6 +3,7 @@
 // pixels of a colour counted.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -17,8 +18,9 @@
 #include <QWidget>
 #include <functional>
 
-// Every message box shown while it lives is recorded (text and caption) and closed with OK,
-// as the user would, so the code that showed it goes on.
+// Every message box shown while it lives is recorded (text and caption) and answered as the
+// user would: with `answer` when the box has that button (a question), else with OK, so the
+// code that showed it goes on.
 class CMessageCatcher : public QObject {
 public:
     CMessageCatcher() { qApp->installEventFilter(this); }
@@ -28,10 +30,12 @@ public:
 
     QStringList messages;
     QStringList captions;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
 
     void Clear() {
         messages.clear();
         captions.clear();
+        answer = QMessageBox::Ok;
     }
 
 protected:
@@ -42,8 +46,13 @@ protected:
                 captions << box->windowTitle();
                 // Closed from its own modal loop, which has not started yet.
                 QPointer<QMessageBox> shown(box);
-                QTimer::singleShot(0, box, [shown] {
-                    if (shown) {
+                QTimer::singleShot(0, box, [shown, button = answer] {
+                    if (!shown) {
+                        return;
+                    }
+                    if (QAbstractButton* pressed = shown->button(button)) {
+                        pressed->click();
+                    } else {
                         shown->done(QMessageBox::Ok);
                     }
                 });

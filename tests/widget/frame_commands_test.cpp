@@ -74,14 +74,16 @@ private Q_SLOTS:
         QCOMPARE(frame->windowTitle(), ApplicationTitle() + " - 无标题");
         QVERIFY(ApplicationTitle().startsWith("Tarnwick "));
         QTemporaryDir dir;
-        const QString path = dir.filePath("曲线.twk");
+        const QString path = dir.filePath("曲线.tarnwick");
         QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("anything");
+        QVERIFY(file.open(QIODevice::WriteOnly));  // empty: what earlier versions saved
         file.close();
         QString error;
-        QVERIFY(fx.doc.OnOpenDocument(path, &error));
-        QCOMPARE(frame->windowTitle(), ApplicationTitle() + " - 曲线.twk");
+        QVERIFY2(fx.doc.OnOpenDocument(path, &error), qPrintable(error));
+        QCOMPARE(frame->windowTitle(), ApplicationTitle() + " - 曲线.tarnwick");
+        // Unsaved changes are marked.
+        fx.AddFunction("x");
+        QCOMPARE(frame->windowTitle(), ApplicationTitle() + " - 曲线.tarnwick*");
     }
 
     void newDocumentKeepsTheCurves() {
@@ -94,29 +96,29 @@ private Q_SLOTS:
         g_xFrom = -7;
         QApplication::setActiveWindow(frame.get());
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        fx.catcher.answer = QMessageBox::Discard;  // the question about the unsaved curve
         QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(frame->windowTitle(), ApplicationTitle() + " - 无标题");
+        QCOMPARE(fx.messages.size(), 1);
+        // The curves stay, in a graph nobody has saved.
+        QCOMPARE(frame->windowTitle(), ApplicationTitle() + " - 无标题*");
         QCOMPARE(theEnvironment.Objects().size(), std::size_t{1});
         QCOMPARE(g_xFrom, -7.0);
     }
 
-    void savingTheDocumentNeverOverwritesAFile() {
+    void savingWritesTheGraphAndAFailedOpenChangesNothing() {
         QTemporaryDir dir;
-        const QString existing = dir.filePath("keep.txt");
-        QFile file(existing);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("precious");
-        file.close();
+        fx.AddFunction("sin(x)");
+        const QString saved = dir.filePath("new.tarnwick");
         QString error;
-        QVERIFY(fx.doc.OnSaveDocument(existing, &error));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("precious"));
-        const QString created = dir.filePath("new.twk");
-        QVERIFY(fx.doc.OnSaveDocument(created, &error));
-        QCOMPARE(QFileInfo(created).size(), 0);
+        QVERIFY2(fx.doc.OnSaveDocument(saved, &error), qPrintable(error));
+        QVERIFY(QFileInfo(saved).size() > 0);
+        fx.doc.ClearObjects();
+        QVERIFY(fx.doc.OnOpenDocument(saved, &error));
+        QCOMPARE(theEnvironment.Objects().size(), std::size_t{1});
         QVERIFY(!fx.doc.OnOpenDocument(dir.filePath("missing"), &error));
         QVERIFY(!error.isEmpty());
-        QCOMPARE(fx.doc.GetTitle(), QString("new.twk"));  // a failed open changes nothing
+        QCOMPARE(fx.doc.GetTitle(), QString("new.tarnwick"));  // a failed open changes nothing
+        QCOMPARE(theEnvironment.Objects().size(), std::size_t{1});
     }
 
     void menuBarHoldsTheCommandTable() {
@@ -124,16 +126,19 @@ private Q_SLOTS:
         for (QAction* action : frame->menuBar()->actions()) {
             titles << action->text();
         }
-        QCOMPARE(titles, Split("文件|平面直角坐标系|平面极坐标系|三维坐标系（测试）|游戏|帮助"));
+        QCOMPARE(titles,
+                 Split("文件|编辑|平面直角坐标系|平面极坐标系|三维坐标系（测试）|游戏|帮助"));
         const QList<QAction*> menus = frame->menuBar()->actions();
-        QCOMPARE(Describe(menus[0]->menu()), Split("表达式列表...|保存图像...|清除图像|-|退出"));
-        QCOMPARE(Describe(menus[1]->menu()),
+        QCOMPARE(Describe(menus[0]->menu()),
+                 Split("新建|打开...|保存|另存为...|-|表达式列表...|保存图像...|清除图像|-|退出"));
+        QCOMPARE(Describe(menus[1]->menu()), Split("撤销|重做|-|剪切|复制|粘贴"));
+        QCOMPARE(Describe(menus[2]->menu()),
                  Split("绘制一元单值函数图像...|绘制一元参数方程图像...|加载数据文件...|"
                        "其它曲线图像>|圆锥曲线...|绘制平面向量...|坐标环境设置..."));
-        QCOMPARE(Describe(menus[2]->menu()), Split("绘制平面极坐标曲线..."));
-        QCOMPARE(Describe(menus[3]->menu()), Split("三维参数方程...|真3D参数方程..."));
-        QCOMPARE(Describe(menus[4]->menu()), Split("3D 俄罗斯方块"));
-        QCOMPARE(Describe(menus[5]->menu()), Split("关于Tarnwick..."));
+        QCOMPARE(Describe(menus[3]->menu()), Split("绘制平面极坐标曲线..."));
+        QCOMPARE(Describe(menus[4]->menu()), Split("三维参数方程...|真3D参数方程..."));
+        QCOMPARE(Describe(menus[5]->menu()), Split("3D 俄罗斯方块"));
+        QCOMPARE(Describe(menus[6]->menu()), Split("关于Tarnwick..."));
     }
 
     void contextMenusHoldTheirCommands() {
@@ -158,7 +163,8 @@ private Q_SLOTS:
     void commandsWithoutHandlerAreGreyed_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<bool>("enabled");
-        for (const int id : {ID_TRUE_3D, ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_UNDO}) {
+        // Undo and redo have nothing to do yet.
+        for (const int id : {ID_TRUE_3D, ID_EDIT_CUT, ID_EDIT_UNDO, ID_EDIT_REDO}) {
             QTest::addRow("%d greyed", id) << id << false;
         }
         for (const int id :
@@ -166,7 +172,8 @@ private Q_SLOTS:
               ID_DRAW_PARAM3D,   ID_DRAW_CONIC,    ID_EXPRESSION_LIST, ID_DELETE_OBJECT,
               ID_MODIFY_OBJECT,  ID_SAVE_PICTURE,  ID_DRAW_VECTOR,     ID_DRAW_POLAR,
               ID_GAME_BLOCKS,    ID_LOAD_DATA,     ID_FILE_NEW,        ID_FILE_OPEN,
-              ID_FILE_SAVE,      ID_FILE_PRINT,    ID_APP_ABOUT,       ID_APP_EXIT}) {
+              ID_FILE_SAVE,      ID_FILE_PRINT,    ID_APP_ABOUT,       ID_APP_EXIT,
+              ID_FILE_SAVE_AS,   ID_EDIT_COPY,     ID_EDIT_PASTE}) {
             QTest::addRow("%d enabled", id) << id << true;
         }
     }
