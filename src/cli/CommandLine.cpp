@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kMaxSide = 16384;  // larger pictures would need gigabytes
 
-const std::set<std::string> kValueOptions = {"render", "size", "window", "samples", "decimals"};
+const std::set<std::string> kValueOptions = {"render", "size",     "window", "samples",
+                                             "decimals", "open", "save"};
 
 bool ParseInt(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
@@ -64,6 +65,11 @@ std::string Apply(const std::string& name, const std::string& value, CParsedComm
             return "--render needs an output file";
         }
         r.output = value;
+    } else if (name == "open" || name == "save") {
+        if (value.empty()) {
+            return "--" + name + " needs a file";
+        }
+        (name == "open" ? r.open : r.save) = value;
     } else if (name == "size") {
         if (!ParseSize(value, r.width, r.height)) {
             return "--size takes WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxSide);
@@ -72,15 +78,18 @@ std::string Apply(const std::string& name, const std::string& value, CParsedComm
         if (!ParseWindow(value, r)) {
             return "--window takes four finite numbers: XFROM,XTO,YBOTTOM,YTOP";
         }
+        r.windowGiven = true;
     } else if (name == "samples") {
         if (!ParseInt(value, r.samples)) {
             return "--samples takes a whole number";
         }
+        r.samplesGiven = true;
     } else if (name == "decimals") {
         if (!ParseInt(value, r.decimals)) {
             return "--decimals takes a whole number";
         }
         r.decimals = std::min(r.decimals, CGraphEnvironment::kMaxDecimals);
+        r.decimalsGiven = true;
     } else if (FindObjectOption(name) != nullptr) {
         r.objects.push_back({name, value});
     }
@@ -147,8 +156,8 @@ CParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return parsed;
         }
     }
-    if (parsed.request.output.empty()) {
-        parsed.error = "--render OUT is required";
+    if (parsed.request.output.empty() && parsed.request.save.empty()) {
+        parsed.error = "--render OUT or --save FILE is required";
         return parsed;
     }
     parsed.action = CliAction::Render;
@@ -163,6 +172,8 @@ std::string UsageText() {
   tarnwick --render OUT [options] [objects]
                                 draw the picture without any window and write it to OUT;
                                 the format follows OUT's extension: jpg/jpeg, png, bmp, svg, pdf
+  tarnwick --save FILE [options] [objects]
+                                write the graph as a document without drawing it
   tarnwick --help | --version
 
 Options:
@@ -172,6 +183,9 @@ Options:
   --decimals D                  decimals of coordinate texts (default 4; more than 12 is 12)
   --labels                      print every coordinate label drawn: "<x> <y> <text>"
   --list                        print the object list: "<kind>\t<colour>\t<expression>"
+  --open FILE                   load a graph document (.tarnwick) first: its objects and
+                                settings; the other options and objects apply on top
+  --save FILE                   write the resulting graph to the document FILE
 
 Objects, added in the order given (the list shows the last one first):
 )";

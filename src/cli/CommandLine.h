@@ -12,7 +12,9 @@ struct CObjectArg {
 };
 
 struct CRenderRequest {
-    std::string output;
+    std::string output;  // the picture to write, or "" for none
+    std::string open;    // a graph document loaded first, or ""
+    std::string save;    // where the resulting graph document goes, or ""
     int width = 800;
     int height = 600;
     double xFrom = -5.0;
@@ -21,6 +23,10 @@ struct CRenderRequest {
     double yTop = 3.0;
     int samples = 0;
     int decimals = 4;
+    // Which settings were given: those override an opened document's.
+    bool windowGiven = false;
+    bool samplesGiven = false;
+    bool decimalsGiven = false;
     bool labels = false;
     bool list = false;
     std::vector<CObjectArg> objects;

@@ -7,6 +7,7 @@
 #include "cli/ObjectOptions.h"
 #include "cli/UsageError.h"
 #include "curves/ObjectRow.h"
+#include "doc/GraphFile.h"
 #include "export/SaveImage.h"
 #include "expr/TextError.h"
 #include "plot/GraphEnvironment.h"
@@ -15,15 +16,33 @@
 namespace {
 
 // The full rendering, as the window's paint would do it for a client area of this size.
-void RenderPicture(CGraphEnvironment& env, const CRenderRequest& r) {
+void RenderPicture(CGraphEnvironment& env, const CRenderRequest& r, const CViewSettings& s) {
     QImage window(r.width, r.height, QImage::Format_RGB32);
     QPainter painter(&window);
     CPainterSurface surface(painter);
     const ScreenRect rect{0, 0, r.width, r.height};
     env.SetPaintRect(rect);
-    env.Prepare(nullptr, &surface, rect, r.xFrom, r.xTo, r.yTop, r.yBottom, r.samples,
-                r.decimals);
+    env.Prepare(nullptr, &surface, rect, s.xFrom, s.xTo, s.yTop, s.yBottom, s.sampleCount,
+                s.decimals);
     env.Render();
+}
+
+// The settings of the picture: an opened document's, with the options given on top.
+CViewSettings Settings(const CRenderRequest& r, const CViewSettings& opened) {
+    CViewSettings s = opened;
+    if (r.windowGiven) {
+        s.xFrom = r.xFrom;
+        s.xTo = r.xTo;
+        s.yBottom = r.yBottom;
+        s.yTop = r.yTop;
+    }
+    if (r.samplesGiven) {
+        s.sampleCount = r.samples;
+    }
+    if (r.decimalsGiven) {
+        s.decimals = r.decimals;
+    }
+    return s;
 }
 
 }  // namespace
@@ -38,14 +57,25 @@ void AddObjectArg(CGraphEnvironment& env, const CObjectArg& arg) {
 
 int RunRender(const CRenderRequest& r, std::ostream& out, std::ostream& err) {
     const QString path = QString::fromStdString(r.output);
-    const PictureFormat format = FormatOf(path);
-    if (format == PictureFormat::Unknown) {
+    if (!r.output.empty() && FormatOf(path) == PictureFormat::Unknown) {
         err << "tarnwick: " << r.output
             << ": unknown picture format (use .jpg, .jpeg, .png, .bmp, .svg or .pdf)\n";
         return StatusUsage;
     }
 
     CGraphEnvironment env;
+    CViewSettings opened;
+    if (!r.open.empty()) {
+        try {
+            CGraphContent content = LoadGraphFile(QString::fromStdString(r.open));
+            ReplaceObjects(env, content);
+            opened = content.settings;
+        } catch (const CTextError& e) {
+            err << "tarnwick: " << r.open << ": " << e.what() << "\n";
+            return StatusRefused;
+        }
+    }
+    const CViewSettings settings = Settings(r, opened);
     try {
         for (const auto& arg : r.objects) {
             AddObjectArg(env, arg);
@@ -63,10 +93,23 @@ int RunRender(const CRenderRequest& r, std::ostream& out, std::ostream& err) {
             out << x << ' ' << y << ' ' << text << '\n';
         });
     }
-    RenderPicture(env, r);
+    if (!r.output.empty() || r.labels) {
+        RenderPicture(env, r, settings);
+    }
     env.SetLabelObserver(nullptr);
 
-    const CWriteResult written = SaveImage(env, path);
+    CWriteResult written{true, {}};
+    std::string failedPath;
+    if (!r.output.empty()) {
+        written = SaveImage(env, path);
+        failedPath = r.output;
+    }
+    if (written.ok && !r.save.empty()) {
+        QString error;
+        written.ok = SaveGraphFile(QString::fromStdString(r.save), env.Objects(), settings, &error);
+        written.error = error;
+        failedPath = r.save;
+    }
 
     if (r.list) {
         for (const auto& object : env.Objects()) {
@@ -76,7 +119,7 @@ int RunRender(const CRenderRequest& r, std::ostream& out, std::ostream& err) {
     }
     out.flush();
     if (!written.ok) {
-        err << "tarnwick: " << r.output << ": " << written.error.toStdString() << "\n";
+        err << "tarnwick: " << failedPath << ": " << written.error.toStdString() << "\n";
         return StatusWriteFailed;
     }
     return StatusOk;

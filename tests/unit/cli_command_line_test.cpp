@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "cli/CommandLine.h"
@@ -49,7 +52,7 @@ TEST(CommandLineTest, DefaultsAreTheStartWindow) {
 
 TEST(CommandLineTest, MalformedArgumentsAreUsageErrors) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--function", "x"},                          // no --render
+        {"--function", "x"},                          // neither --render nor --save
         {"--render"},                                 // no value
         {"--render", "a.png", "--size", "0x5"},
         {"--render", "a.png", "--size", "20000x5"},
@@ -100,6 +103,71 @@ TEST(RenderCommandTest, RefusedObjectStopsBeforeAnythingIsWritten) {
     EXPECT_EQ(RunRender(request, out, err), StatusRefused);
     EXPECT_EQ(err.str(), "解析式出错！C++异常 => 括号不匹配！\n");
     EXPECT_EQ(out.str(), "");
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DocumentOptionsTest : public ::testing::Test {
+protected:
+    fs::path Path(const std::string& name) const { return fs::path(dir.path().toStdString()) / name; }
+
+    int Run(const std::vector<std::string>& args) {
+        const CParsedCommandLine parsed = ParseCommandLine(args);
+        EXPECT_EQ(parsed.error, "");
+        out.str("");
+        err.str("");
+        return RunRender(parsed.request, out, err);
+    }
+
+    QTemporaryDir dir;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(DocumentOptionsTest, OpenLoadsTheGraphAndWhatFollowsAppliesOnTop) {
+    const std::string graph = Path("g.tarnwick").string();
+    ASSERT_EQ(Run({"--save", graph, "--window=-2,2,-1,1", "--decimals", "2", "--function",
+                   "sin(x)"}),
+              StatusOk)
+        << err.str();
+    EXPECT_FALSE(fs::exists(Path("never.png")));
+
+    // The document's window and decimals, its object, and one more object on top.
+    ASSERT_EQ(Run({"--open", graph, "--labels", "--list", "--function", "x/2",
+                   "--render", Path("a.png").string()}),
+              StatusOk)
+        << err.str();
+    EXPECT_NE(out.str().find("(0.00, 0.00)"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("一元单值函数\tff\ty = x/2\n一元单值函数\tff\ty = sin(x)\n"),
+              std::string::npos)
+        << out.str();
+
+    // An option given overrides the document's setting.
+    ASSERT_EQ(Run({"--open", graph, "--decimals", "3", "--labels", "--save",
+                   Path("h.tarnwick").string()}),
+              StatusOk);
+    EXPECT_NE(out.str().find("(0.000, 0.000)"), std::string::npos) << out.str();
+}
+
+TEST_F(DocumentOptionsTest, ABadDocumentIsRefusedAndNothingIsWritten) {
+    const fs::path bad = Path("bad.tarnwick");
+    std::ofstream(bad) << R"({"format":"tarnwick-graph","version":1})";
+    EXPECT_EQ(Run({"--open", bad.string(), "--render", Path("a.png").string(), "--save",
+                   Path("b.tarnwick").string()}),
+              StatusRefused);
+    EXPECT_NE(err.str().find("bad.tarnwick: 缺少视图设置"), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(Path("a.png")));
+    EXPECT_FALSE(fs::exists(Path("b.tarnwick")));
+}
+
+TEST_F(DocumentOptionsTest, AFailedSaveExitsWithTheWriteStatus) {
+    EXPECT_EQ(Run({"--save", Path("gone/g.tarnwick").string(), "--function", "x"}),
+              StatusWriteFailed);
+    EXPECT_NE(err.str().find("g.tarnwick"), std::string::npos) << err.str();
 }
 
 }  // namespace
