@@ -74,9 +74,23 @@ if [ -f "$desktop" ]; then
   [ "$(key Categories)" = "Education;Science;Math;" ] || fail "Categories=$(key Categories)"
   exec_bin="$(key Exec | cut -d' ' -f1)"
   [ -x "$prefix/bin/$exec_bin" ] || fail "Exec names '$exec_bin', which is not installed in bin/"
+  [ "$(key MimeType)" = "application/x-tarnwick;" ] || fail "MimeType=$(key MimeType)"
   icon="$(key Icon)"
   [ -f "$icons/scalable/apps/$icon.svg" ] && [ -f "$icons/48x48/apps/$icon.png" ] ||
     fail "Icon=$icon is not an installed hicolor icon"
+fi
+
+# The graph document type: valid shared-mime-info that a mime database takes, matching
+# *.tarnwick to the type the desktop entry opens.
+mime="$prefix/share/mime/packages/tarnwick.xml"
+if [ -f "$mime" ]; then
+  if command -v update-mime-database >/dev/null 2>&1; then
+    update-mime-database "$prefix/share/mime" >/dev/null 2>&1 || fail "update-mime-database refused tarnwick.xml"
+    grep -q '^application/x-tarnwick:\*\.tarnwick$' "$prefix/share/mime/globs" ||
+      fail "the mime database has no *.tarnwick glob"
+  fi
+else
+  fail "no share/mime/packages/tarnwick.xml"
 fi
 
 # The metainfo is valid (no network), and launches the installed desktop entry.
