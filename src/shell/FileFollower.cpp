@@ -38,16 +38,21 @@ void CFileFollower::Follow(const QString& newPath) {
 }
 
 void CFileFollower::OnFileChanged() {
-    if (path.isEmpty()) {
+    if (path.isEmpty() || handling) {
         return;
     }
+    handling = true;
+    struct CDone {
+        bool& flag;
+        ~CDone() { flag = false; }
+    } done{handling};
     // Editors that save by writing a new file and renaming it end the watch on the old one.
     if (!watcher.files().contains(path) && QFileInfo::exists(path)) {
         watcher.addPath(path);
     }
     const QByteArray now = Contents();
-    if (now.isEmpty() || now == known) {
-        return;  // gone for the moment, or our own save
+    if (now.isEmpty() || now == known || now == reported) {
+        return;  // gone for the moment, our own save, or known to be unreadable
     }
     if (document.IsModified() &&
         !AskYesNo(window, QStringLiteral("“%1”已被其他程序修改。要重新载入它并放弃未保存的更改吗？")

@@ -32,4 +32,5 @@ private:
     QString path;
     QByteArray known;     // the contents the graph was read from or written as
     QByteArray reported;  // the unreadable contents already reported
+    bool handling = false;  // a change arriving while the user is asked waits for the answer
 };
