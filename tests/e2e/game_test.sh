@@ -41,42 +41,22 @@ count_changed() {
     tail -n1
 }
 
-# Retries CONDITION for up to 15 seconds: the window repaints asynchronously.
-wait_until() {
-  for _ in $(seq 1 60); do
-    if eval "$1"; then return 0; fi
-    sleep 0.25
-  done
-  return 1
-}
-
-windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
-
-"$bin" >"$work/program.log" 2>&1 &
-pid=$!
-wid=""
-wait_until 'wid=$(xdotool search --onlyvisible --name "^Tarnwick" 2>/dev/null | head -n1); [ -n "$wid" ]' ||
-  { fail "no main window"; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
-xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+start_program || { fail "no main window"; exit 1; }
 
 wait_until 'shot graph; [ "$(count_coloured graph)" -eq 0 ]' ||
   fail "coloured pixels before the game ($(count_coloured graph))"
 
 # "游戏" is the fifth popup of the menu bar: Alt puts the keyboard on the bar, Right walks to
-# it, Down opens it and Return takes its only item. Retried, since a key may arrive before
-# the window has the focus.
+# it, Down opens it and Return takes its only item. Retried: Qt may take a key for its own
+# before it has seen the window become active.
 open_game() {
-  xdotool key --window "$wid" Escape
+  xdotool key --window "$wid" Escape 2>/dev/null
   xdotool mousemove $((WIN_X + WIN_W / 2)) $((WIN_Y + WIN_H / 2)) click 1
-  sleep 0.2
-  xdotool key alt
-  sleep 0.2
-  xdotool key Right Right Right Right Down
-  wait_until '[ "$(windows)" -ge 2 ]' || return 1
+  focus_window "$wid" || return 1
+  xdotool key alt Right Right Right Right Down
+  wait_until '[ "$(windows)" -ge 2 ]' 5 || return 1
   xdotool key Return
-  wait_until 'shot started; [ "$(count_coloured started)" -gt 200 ]'
+  wait_until 'shot started; [ "$(count_coloured started)" -gt 200 ]' 10
 }
 started=0
 for _ in 1 2 3; do
