@@ -45,7 +45,11 @@ finish() {
 }
 trap finish EXIT
 
-shot() { import -window root "$work/$1.png"; }
+# shot NAME: a screenshot in NAME.png; what was worked out from an older one (NAME.*) goes.
+shot() {
+  rm -f "$work/$1".*
+  import -window root "$work/$1.png"
+}
 
 # The number of visible windows of the program: its main window, and its menus and dialogs.
 windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
