@@ -92,6 +92,30 @@ contains "$work/err" "文件格式错误"
 [ ! -e "$work/k4.png" ] || fail "a refused curve still wrote the picture"
 expect 1 --render "$work/k4.png" --polar "x;0;1;ff;extra"
 
+# Under a locale with a decimal comma (Qt adopts the environment's locale, C's number
+# formatting included) the labels, the list and the picture are those of the C locale, with
+# decimal points. A fresh machine has no such locale installed: it is compiled here from
+# glibc's sources (the locales package) and found through LOCPATH.
+mkdir -p "$work/locale"
+localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" >"$work/localedef.log" 2>&1
+comma=(env LOCPATH="$work/locale" LC_ALL=de_DE.UTF-8)
+if [ "$("${comma[@]}" locale decimal_point 2>/dev/null)" != "," ]; then
+  fail "no de_DE locale with a decimal comma (localedef: $(tail -n 2 "$work/localedef.log"))"
+else
+  args=(--window=-2.5,2.5,-1.5,1.5 --labels --list --function "x^2/2-0.5" --function "sin(x)"
+        --vector "v;0.5;0.25;1.5;-0.75" --param "0.5*cos(t);0.5*sin(t)" --polar "0.5*x;0;6.5")
+  env LC_ALL=C "$bin" --render "$work/point.png" "${args[@]}" >"$work/point.out" 2>&1 ||
+    fail "status $? under the C locale"
+  "${comma[@]}" "$bin" --render "$work/comma.png" "${args[@]}" >"$work/comma.out" 2>&1 ||
+    fail "status $? under de_DE"
+  contains "$work/point.out" "405 403 (0.0000, -0.5000)"
+  contains "$work/point.out" "(0.5, 0.25) -> (1.5, -0.75)"
+  cmp -s "$work/point.out" "$work/comma.out" ||
+    fail "labels or list differ under de_DE: $(diff "$work/point.out" "$work/comma.out" | head -n 6)"
+  ! grep -qE '[0-9],[0-9]' "$work/comma.out" || fail "a decimal comma under de_DE"
+  cmp -s "$work/point.png" "$work/comma.png" || fail "the picture differs under de_DE"
+fi
+
 if [ "$failures" -eq 0 ]; then
   echo "cli: all checks passed"
 fi

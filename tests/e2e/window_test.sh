@@ -28,29 +28,12 @@ black_along_column() {
     awk -F'[,:]' '/#000000/ { print $2 + 60 }'
 }
 
-# Retries CONDITION for up to 20 seconds: the window repaints asynchronously.
-wait_until() {
-  for _ in $(seq 1 80); do
-    if eval "$1"; then return 0; fi
-    sleep 0.25
-  done
-  return 1
-}
-
-windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
-
-"$bin" >"$work/program.log" 2>&1 &
-pid=$!
-wid=""
-wait_until 'wid=$(xdotool search --onlyvisible --name "^Tarnwick" 2>/dev/null | head -n1); [ -n "$wid" ]' ||
-  { fail "no main window"; exit 1; }
+start_program || { fail "no main window"; exit 1; }
 title="$(xdotool getwindowname "$wid")"
 case "$title" in
   "Tarnwick "*" - 无标题") ;;
   *) fail "title: $title" ;;
 esac
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
 
 # The axes of the start window: the x axis is the black row in a column near the left
 # edge, the y axis the black column in a row near the top of the view.
@@ -61,14 +44,14 @@ wait_until 'shot start; axis_row=$(black_along_column start $((WIN_X + WIN_W / 1
 [ "$(count_color start '#FF0000')" -eq 0 ] || fail "red before anything was drawn"
 
 # Draw sin(x): the context menu of empty space, its first item, the dialog, typed keys.
-xdotool mousemove $((axis_col - 250)) $((axis_row - 150))
-sleep 0.3
-xdotool click 3
+xdotool mousemove $((axis_col - 250)) $((axis_row - 150)) click 3
 wait_until '[ "$(windows)" -ge 2 ]' || fail "no context menu"
 xdotool key Down Return
-dialog_open() { xdotool search --onlyvisible --name "绘制一元单值函数图像" >/dev/null 2>&1; }
-wait_until dialog_open || fail "the function dialog did not open"
-sleep 0.3
+dialog=""
+dialog_open() { [ -n "$(window_named "绘制一元单值函数图像")" ]; }
+wait_until 'dialog=$(window_named "绘制一元单值函数图像"); [ -n "$dialog" ]' ||
+  fail "the function dialog did not open"
+wait_until "focused $dialog" 5 || fail "the function dialog did not take the keyboard"
 xdotool type --delay 40 "sin(x)"
 xdotool key Return
 wait_until '! dialog_open' || fail "the function dialog did not close"
@@ -76,7 +59,8 @@ wait_until 'shot drawn; [ "$(count_color drawn "#FF0000")" -gt 300 ]' ||
   fail "no red curve after drawing sin(x) ($(count_color drawn '#FF0000') red pixels)"
 
 # Left arrow: the window moves a tenth to the left, so the y axis moves right by a tenth of
-# the view's width.
+# the view's width. The closed dialog left the keyboard to no window in particular.
+focus_window "$wid" || fail "the main window did not take the keyboard"
 xdotool key Left
 expected=$((axis_col + WIN_W / 10))
 wait_until 'shot panned; moved=$(black_along_row panned $((axis_row - 100)) | head -n1);
@@ -86,9 +70,7 @@ wait_until 'shot panned; moved=$(black_along_row panned $((axis_row - 100)) | he
 
 # The curve under the mouse is highlighted (its pale band), then deleted from menu 141.
 origin_col=${moved:-$expected}
-xdotool mousemove $((origin_col - 300)) $((axis_row - 200))
-sleep 0.2
-xdotool mousemove "$origin_col" "$axis_row"
+xdotool mousemove $((origin_col - 300)) $((axis_row - 200)) mousemove "$origin_col" "$axis_row"
 wait_until 'shot hover; [ "$(count_color hover "#FFAAAA" 5%)" -gt 100 ]' ||
   fail "no highlight under the mouse"
 xdotool click 3

@@ -2,8 +2,14 @@
 // each raises, names, and the limits of the working text.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>    // mkdtemp, setenv, unsetenv
+#include <sys/wait.h>  // WEXITSTATUS
+
 #include <charconv>
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -146,22 +152,71 @@ TEST(ExprParser, NumbersAreDigitsWithAnOptionalPointAndFraction) {
     });
 }
 
-TEST(ExprParser, NumbersDoNotDependOnTheCLocale) {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
-    bool switched = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
-        if (std::setlocale(LC_NUMERIC, name)) {
-            switched = true;
-            break;
+// LC_NUMERIC set to German, with its decimal comma, while it lives. A fresh machine has no
+// such locale installed, so it is compiled from glibc's locale sources (Debian's locales
+// package) with localedef into a temporary folder, which LOCPATH names to setlocale.
+class CCommaLocale {
+public:
+    CCommaLocale() {
+        const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
+        savedNumeric = numeric ? numeric : "C";
+        if (const char* locpath = std::getenv("LOCPATH")) {
+            savedLocpath = locpath;
+        }
+        std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-locale-XXXXXX");
+        if (mkdtemp(pattern.data()) == nullptr) {
+            problem = "no temporary folder for the locale";
+            return;
+        }
+        folder = pattern;
+        // One byte per character is enough for the numbers and builds in a fraction of the
+        // time UTF-8 takes.
+        const std::string command = "localedef -i de_DE -f ISO-8859-1 '" +
+                                    (folder / "de_DE").string() + "' >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        setenv("LOCPATH", folder.c_str(), 1);
+        if (std::setlocale(LC_NUMERIC, "de_DE") == nullptr) {
+            problem = "localedef -i de_DE failed (exit status " +
+                      std::to_string(WEXITSTATUS(status)) +
+                      "); the locales package has its sources (scripts/install-deps)";
+        } else if (std::string(std::localeconv()->decimal_point) != ",") {
+            problem = "de_DE has no decimal comma";
         }
     }
-    if (!switched) {
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    ~CCommaLocale() {
+        std::setlocale(LC_NUMERIC, savedNumeric.c_str());
+        if (savedLocpath) {
+            setenv("LOCPATH", savedLocpath->c_str(), 1);
+        } else {
+            unsetenv("LOCPATH");
+        }
+        if (!folder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
     }
-    const std::string halfOutcome = Outcome("0.5");
-    const std::string piOutcome = Outcome("3.25*x");
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    CCommaLocale(const CCommaLocale&) = delete;
+    CCommaLocale& operator=(const CCommaLocale&) = delete;
+
+    // Empty when the locale is in force, otherwise why it is not.
+    const std::string& Problem() const { return problem; }
+
+private:
+    std::string savedNumeric;
+    std::optional<std::string> savedLocpath;
+    std::filesystem::path folder;
+    std::string problem;
+};
+
+TEST(ExprParser, NumbersDoNotDependOnTheCLocale) {
+    std::string halfOutcome;
+    std::string piOutcome;
+    {
+        const CCommaLocale comma;
+        ASSERT_EQ(comma.Problem(), "");
+        halfOutcome = Outcome("0.5");
+        piOutcome = Outcome("3.25*x");
+    }
     EXPECT_EQ(halfOutcome, "0.5");
     EXPECT_EQ(piOutcome, "(* 3.25 x)");
 }
