@@ -64,7 +64,7 @@ xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "
 wait_until 'shot graph; [ "$(count_coloured graph)" -eq 0 ]' ||
   fail "coloured pixels before the game ($(count_coloured graph))"
 
-# "游戏" is the sixth popup of the menu bar: Alt puts the keyboard on the bar, Right walks to
+# "游戏" is the seventh popup of the menu bar: Alt puts the keyboard on the bar, Right walks to
 # it, Down opens it and Return takes its only item. Retried, since a key may arrive before
 # the window has the focus.
 open_game() {
@@ -73,7 +73,7 @@ open_game() {
   sleep 0.2
   xdotool key alt
   sleep 0.2
-  xdotool key Right Right Right Right Right Down
+  xdotool key Right Right Right Right Right Right Down
   wait_until '[ "$(windows)" -ge 2 ]' || return 1
   xdotool key Return
   wait_until 'shot started; [ "$(count_coloured started)" -gt 200 ]'
