@@ -112,11 +112,16 @@ int COrvImageArea::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool /*highlig
     }
     const std::string text = "积分 = " + TableNumber(integral.value, env.Decimals()) + " ± " +
                              General(integral.error, 2);
-    // Inside the area, next to the axis: above it for a positive integral, below it for a
-    // negative one.
-    const int x = Column(env, (left + right) / 2);
-    const int axis = Row(env, 0);
-    dc.TextOut(OffsetScreen(x, 5), OffsetScreen(axis, integral.value >= 0 ? -16 : 3), text);
+    // Inside the area, away from the labels along the axis: beside the middle of the bounds,
+    // halfway between the axis and the curve (or the edge of the picture), centred on that
+    // row.
+    const double middle = (left + right) / 2;
+    double y = expression.Evaluate(middle);
+    if (!std::isfinite(y)) {
+        y = 0;
+    }
+    y = std::clamp(y, std::min(env.YBottom(), env.YTop()), std::max(env.YBottom(), env.YTop()));
+    dc.TextOut(OffsetScreen(Column(env, middle), 5), OffsetScreen(Row(env, y / 2), -6), text);
     return 0;
 }
 

@@ -22,7 +22,7 @@ public:
 
     // The shading.
     void DrawUnderlay(CGraphEnvironment& env, CDrawSurface& dc) override;
-    // The integral's text in the middle of the area, beside the axis.
+    // The integral's text in the middle of the area.
     int Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) override;
     int GetObjectSize() const override { return sizeof(*this); }
     // The same formula (without regard to letter case) over the same bounds.

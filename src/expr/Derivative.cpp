@@ -181,6 +181,11 @@ Node Div(Node a, Node b) {
         // u/u: 1, as the rules of calculus cancel it (so ln(x)+x/x reads ln(x)+1).
         return negative ? Const(-1) : Const(1);
     }
+    if (IsConst(b) && a->kind == ExprKind::Multiply && !a->negate && IsConst(a->left)) {
+        // (c*u)/d: (c/d)*u, so 2*x/4 reads 0.5*x.
+        Node product = Mul(Const(ValueOf(a->left) / ValueOf(b)), std::move(a->right));
+        return negative ? Neg(std::move(product)) : std::move(product);
+    }
     Node quotient =
         IsConst(b, 1) ? std::move(a) : Make(ExprKind::Divide, std::move(a), std::move(b));
     return negative ? Neg(std::move(quotient)) : std::move(quotient);

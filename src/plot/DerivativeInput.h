@@ -5,13 +5,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plot/FunctionCurve.h"
 
-// What a derivative is drawn in unless told otherwise: blue, which tells it from the red of
-// a new curve; a blue curve's derivative is red instead.
+// What a derivative is drawn in on the command line unless told otherwise: blue, which
+// tells it from the red of a new curve.
 inline constexpr const char* kDerivativeColorText = "FF0000";
-std::string DerivativeColorText(COLORREF sourceColor);
+// The colour text of a derivative drawn beside curves in the colours `taken`: the first of
+// blue, green, magenta, orange, teal and purple that none of them has (blue when all are).
+std::string DerivativeColorText(const std::vector<COLORREF>& taken);
 
 // The function curve of f' for the formula of f, in the colour `colorField` (as the function
 // dialog reads it). Throws CTextError with the function dialog's message for a formula it

@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QMenu>
 
+#include "curves/ObjectRow.h"
 #include "expr/TextError.h"
 #include "games/GameHost.h"
+#include "plot/ColorText.h"
 #include "plot/DerivativeInput.h"
 #include "plot/GraphEnvironment.h"
 #include "shell/AreaDlg.h"
@@ -51,9 +53,16 @@ void CToolCommands::UpdateObjectMenu() {
 }
 
 void CToolCommands::AddDerivative(const COrvImageFunction& function) {
+    // A colour no listed curve has, so that f' is told from f and the others at a glance.
+    std::vector<COLORREF> taken;
+    for (const auto& object : theEnvironment.Objects()) {
+        const std::string color = DescribeObject(*object).color;
+        if (!color.empty()) {
+            taken.push_back(ParseColorText(color));
+        }
+    }
     try {
-        document.AddObject(
-            BuildDerivative(function.Formula(), DerivativeColorText(function.Color())));
+        document.AddObject(BuildDerivative(function.Formula(), DerivativeColorText(taken)));
     } catch (const CTextError& e) {
         ShowMessage(window, QString::fromStdString(e.Text()));
         return;

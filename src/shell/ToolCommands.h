@@ -32,8 +32,8 @@ public:
     void OnValueTable();
     void OnArea();
 
-    // Adds the derivative of `function` through the document (blue, or red for a blue
-    // curve); shows the message when it cannot be drawn.
+    // Adds the derivative of `function` through the document, in a colour no listed curve
+    // has; shows the message when it cannot be drawn.
     void AddDerivative(const COrvImageFunction& function);
 
 private:

@@ -131,19 +131,20 @@ TEST_F(AreaDrawingTest, OutsideTheWindowNothingIsShaded) {
     EXPECT_TRUE(dc.Ops().empty());
 }
 
-TEST_F(AreaDrawingTest, TheIntegralIsWrittenInTheAreaAtTheAxis) {
-    const auto above = BuildArea({"x^2", "0", "3", "ff"});
-    above->Draw(env, dc, false);
-    const auto below = BuildArea({"-x-1", "0", "1", "ff"});
-    below->Draw(env, dc, false);
+TEST_F(AreaDrawingTest, TheIntegralIsWrittenInsideTheArea) {
+    BuildArea({"x^2", "0", "3", "ff"})->Draw(env, dc, false);
+    BuildArea({"-x-1", "0", "1", "ff"})->Draw(env, dc, false);
+    BuildArea({"x^2", "0", "5", "ff"})->Draw(env, dc, false);
     const auto texts = OpsOfKind(CRecordedOp::Text);
-    ASSERT_EQ(texts.size(), 2u);
-    // Beside the middle of the bounds: above the axis for a positive integral, below it for
-    // a negative one.
+    ASSERT_EQ(texts.size(), 3u);
+    // Beside the middle of the bounds, centred halfway between the axis and the curve: at
+    // x = 1.5 between 0 and 2.25, at x = 0.5 between 0 and -1.5; and between 0 and the top
+    // of the picture where the curve leaves it.
     EXPECT_TRUE(StartsWith(texts[0].text, "积分 = 9.0000 ± ")) << texts[0].text;
-    EXPECT_EQ(texts[0].points.front(), (ScreenPoint{525, 284}));
+    EXPECT_EQ(texts[0].points.front(), (ScreenPoint{525, 181}));
     EXPECT_TRUE(StartsWith(texts[1].text, "积分 = -1.5000 ± ")) << texts[1].text;
-    EXPECT_EQ(texts[1].points.front(), (ScreenPoint{445, 303}));
+    EXPECT_EQ(texts[1].points.front(), (ScreenPoint{445, 369}));
+    EXPECT_EQ(texts[2].points.front(), (ScreenPoint{605, 144}));
 }
 
 // In the picture the shade lies under the grid, the axes and every curve, whatever the order

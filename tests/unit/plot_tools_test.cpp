@@ -31,10 +31,14 @@ TEST(DerivativeInput, TheDerivativeIsAnOrdinaryFunctionInTheColourAsked) {
     EXPECT_EQ(d->Formula(), "3*x^2-3");
     EXPECT_EQ(d->Color(), RGB(0, 0, 255));
     EXPECT_EQ(d->Kind(), PlotType::Function);
-    // Blue, unless the curve is blue itself.
-    EXPECT_EQ(DerivativeColorText(RGB(255, 0, 0)), "FF0000");
-    EXPECT_EQ(DerivativeColorText(RGB(0, 0, 0)), "FF0000");
-    EXPECT_EQ(DerivativeColorText(RGB(0, 0, 255)), "FF");
+    // In the window: a colour no listed curve has.
+    EXPECT_EQ(DerivativeColorText({}), "FF0000");
+    EXPECT_EQ(DerivativeColorText({RGB(255, 0, 0), RGB(0, 0, 0)}), "FF0000");
+    EXPECT_EQ(DerivativeColorText({RGB(0, 0, 255)}), "8000");
+    EXPECT_EQ(DerivativeColorText({RGB(0, 128, 0), RGB(0, 0, 255), RGB(255, 0, 255)}), "80FF");
+    const std::vector<COLORREF> all = {RGB(0, 0, 255),   RGB(0, 128, 0),   RGB(255, 0, 255),
+                                       RGB(255, 128, 0), RGB(0, 128, 128), RGB(128, 0, 128)};
+    EXPECT_EQ(DerivativeColorText(all), "FF0000");
 }
 
 TEST(DerivativeInput, RefusalsSayWhy) {
