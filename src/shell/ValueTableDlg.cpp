@@ -94,7 +94,8 @@ CValueTableDlg::CValueTableDlg(CTarnwickDoc& doc, QWidget* parent)
     table = new QTableView(this);
     table->setModel(model);
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + units.Y(2));
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setMinimumSize(units.Size(236, 150));
 
@@ -147,17 +148,23 @@ void CValueTableDlg::OnInitDialog() {
     toField->setText(QString::fromStdString(ShortestNumberText(view.xTo)));
     stepField->setText(QString::fromStdString(ShortestNumberText((view.xTo - view.xFrom) / 10)));
     model->SetTable({}, g_decimals);
+    // The table of the function offered is there at once; nothing to complain about yet.
+    if (!FormulaField()->text().isEmpty()) {
+        Compute(false);
+    }
     functionBox->setFocus();
 }
 
-bool CValueTableDlg::Compute() {
+bool CValueTableDlg::Compute(bool showRefusal) {
     try {
         model->SetTable(BuildValueTable(FieldText(FormulaField()), FieldText(fromField),
                                         FieldText(toField), FieldText(stepField)),
                         g_decimals);
         return true;
     } catch (const CTextError& e) {
-        ShowMessage(this, QString::fromStdString(e.Text()));
+        if (showRefusal) {
+            ShowMessage(this, QString::fromStdString(e.Text()));
+        }
     }
     return false;
 }

@@ -23,7 +23,7 @@ public:
     explicit CValueTableDlg(CTarnwickDoc& doc, QWidget* parent = nullptr);
     ~CValueTableDlg() override;
 
-    // The newest function, and the view window's x range in ten steps.
+    // The newest function, and the view window's x range in ten steps, tabulated.
     void OnInitDialog() override;
     // "计算" and Enter: fills the table from the fields, or shows why not; stays open.
     void OnOK() override;
@@ -47,8 +47,8 @@ public:
     void SetPathChooser(PathChooser replacement) { chooser = std::move(replacement); }
 
 private:
-    // Computes the table from the fields; false after showing the message.
-    bool Compute();
+    // Computes the table from the fields; false (after showing why, if asked) when refused.
+    bool Compute(bool showRefusal = true);
 
     QComboBox* functionBox = nullptr;
     QLineEdit* fromField = nullptr;

@@ -23,7 +23,7 @@ class ValueTableDlgTest : public QObject {
 private Q_SLOTS:
     void init() { fixture.Reset(); }
 
-    void theDefaultsAreTheNewestFunctionAndTheViewInTenSteps() {
+    void theDefaultsAreTheNewestFunctionAndTheViewInTenStepsTabulated() {
         fixture.doc.AddObject(BuildFunction("x^2", "ff"));
         fixture.doc.AddObject(BuildFunction("sin(x)", "ff"));
         g_xFrom = -2;
@@ -36,7 +36,14 @@ private Q_SLOTS:
         QCOMPARE(dlg.FromField()->text(), QString("-2"));
         QCOMPARE(dlg.ToField()->text(), QString("3"));
         QCOMPARE(dlg.StepField()->text(), QString("0.5"));
+        QCOMPARE(dlg.Table()->model()->rowCount(), 11);
+        QCOMPARE(Cell(dlg, 10, 1), QString("0.1411"));
+
+        // Without a function there is nothing to tabulate, and nothing to complain about.
+        fixture.doc.ClearObjects();
+        dlg.OnInitDialog();
         QCOMPARE(dlg.Table()->model()->rowCount(), 0);
+        QVERIFY(fixture.messages.isEmpty());
     }
 
     void computeFillsTheTableAtTheProgramsDecimals() {
