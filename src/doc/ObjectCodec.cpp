@@ -90,7 +90,9 @@ QJsonArray PointJson(const WorldPoint& p) {
 // The points of imported data: x0 y0 x1 y1 ... as little-endian doubles, in base64.
 QByteArray PackPoints(const std::vector<DataPoint>& points) {
     QByteArray bytes(static_cast<qsizetype>(points.size() * 2 * sizeof(double)), Qt::Uninitialized);
-    std::memcpy(bytes.data(), points.data(), static_cast<std::size_t>(bytes.size()));
+    if (!points.empty()) {  // no points: no buffer, and memcpy takes no null pointer
+        std::memcpy(bytes.data(), points.data(), static_cast<std::size_t>(bytes.size()));
+    }
     return bytes.toBase64();
 }
 
@@ -111,7 +113,9 @@ std::vector<DataPoint> UnpackPoints(const QJsonObject& json) {
         Refuse(QStringLiteral("“points”与“count”不符。"));
     }
     std::vector<DataPoint> points(static_cast<std::size_t>(n));
-    std::memcpy(points.data(), decoded.decoded.constData(), size);
+    if (size != 0) {
+        std::memcpy(points.data(), decoded.decoded.constData(), size);
+    }
     for (const DataPoint& p : points) {
         // The data reader never produces them either.
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) {

@@ -73,7 +73,9 @@ void CTarnwickView::paintEvent(QPaintEvent* event) {
         OnDraw(surface);
     }
     DrawHighlight(painter);
-    trace.Draw(painter);
+    if (!gameHost.OwnsView()) {
+        trace.Draw(painter);  // the traced point of the graph, not over a game
+    }
 }
 
 void CTarnwickView::DrawHighlight(QPainter& painter) {

@@ -294,6 +294,22 @@ private Q_SLOTS:
         QCOMPARE(Shown().pixel(200, 296), before.pixel(200, 296));
     }
 
+    void noCrossIsDrawnOverTheGame() {
+        fx.AddFunction("0", "FF0000");
+        Settle();
+        view->SetTracing(true);
+        MoveTo(view.get(), {200, 250});
+        QVERIFY(view->Trace().Point());
+        fx.gameHost.NewBlockGame();
+        fx.doc.UpdateAllViews();
+        Settle();
+        const QImage game = Shown();
+        view->SetTracing(false);
+        Settle();
+        QCOMPARE(Shown(), game);
+        fx.gameHost.StopGame();
+    }
+
     void aDeletedCurveIsNoLongerTraced() {
         COrvImageObject* line = fx.AddFunction("1");
         Settle();
