@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kMaxSide = 16384;  // larger pictures would need gigabytes
 
-const std::set<std::string> kValueOptions = {"render", "size",     "window", "samples",
-                                             "decimals", "open", "save"};
+const std::set<std::string> kValueOptions = {"render",   "size", "window", "samples",
+                                             "decimals", "open", "save",   "table"};
 
 bool ParseInt(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
@@ -90,6 +90,8 @@ std::string Apply(const std::string& name, const std::string& value, CParsedComm
         }
         r.decimals = std::min(r.decimals, CGraphEnvironment::kMaxDecimals);
         r.decimalsGiven = true;
+    } else if (name == "table") {
+        r.tables.push_back(value);
     } else if (FindObjectOption(name) != nullptr) {
         r.objects.push_back({name, value});
     }
@@ -132,12 +134,13 @@ CParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             hasValue = true;
         }
         const bool takesValue = kValueOptions.count(name) != 0 || FindObjectOption(name) != nullptr;
-        if (name == "labels" || name == "list") {
+        if (name == "labels" || name == "list" || name == "intersections") {
             if (hasValue) {
                 parsed.error = "--" + name + " takes no value";
                 return parsed;
             }
-            (name == "labels" ? parsed.request.labels : parsed.request.list) = true;
+            CRenderRequest& r = parsed.request;
+            (name == "labels" ? r.labels : name == "list" ? r.list : r.intersections) = true;
             continue;
         }
         if (!takesValue) {
@@ -156,8 +159,12 @@ CParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return parsed;
         }
     }
-    if (parsed.request.output.empty() && parsed.request.save.empty()) {
-        parsed.error = "--render OUT or --save FILE is required";
+    // Something to do: a picture, a document, or numbers to print.
+    const CRenderRequest& r = parsed.request;
+    const bool area = std::any_of(r.objects.begin(), r.objects.end(),
+                                  [](const CObjectArg& o) { return o.option == "area"; });
+    if (r.output.empty() && r.save.empty() && r.tables.empty() && !area) {
+        parsed.error = "--render OUT, --save FILE, --table or --area is required";
         return parsed;
     }
     parsed.action = CliAction::Render;
@@ -183,6 +190,9 @@ Options:
   --decimals D                  decimals of coordinate texts (default 4; more than 12 is 12)
   --labels                      print every coordinate label drawn: "<x> <y> <text>"
   --list                        print the object list: "<kind>\t<colour>\t<expression>"
+  --intersections               label where function curves cross or touch (also in --labels)
+  --table "F;FROM;TO;STEP"      print the values of F from FROM to TO (at most 100000 rows):
+                                a heading, then "<x>\t<f(x)>" with the decimals of --decimals
   --open FILE                   load a graph document (.tarnwick) first: its objects and
                                 settings; the other options and objects apply on top
   --save FILE                   write the resulting graph to the document FILE
@@ -196,6 +206,8 @@ Objects, added in the order given (the list shows the last one first):
     }
     text << R"(
 COLOR is hexadecimal in blue-green-red order: "FF" is red, "FF00" green, "FF0000" blue.
+--derivative draws the derivative of F (blue unless COLOR is given). --area shades the area
+between F and the x axis from A to B and prints "<a> <b> <integral> <error estimate>".
 A value that starts with "-" is given as --option=value.
 
 Exit status: 0 on success, 1 for a usage error, 2 when an object is refused (its message

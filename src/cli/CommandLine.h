@@ -29,6 +29,8 @@ struct CRenderRequest {
     bool decimalsGiven = false;
     bool labels = false;
     bool list = false;
+    bool intersections = false;       // label where function curves cross
+    std::vector<std::string> tables;  // --table values, "F;FROM;TO;STEP", in the order given
     std::vector<CObjectArg> objects;
 };
 

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "cli/UsageError.h"
+#include "curves/AreaInput.h"
 #include "curves/Conic.h"
 #include "curves/ImportData.h"
 #include "curves/ParamInput.h"
 #include "curves/PolarInput.h"
 #include "curves/VectorInput.h"
 #include "plot/ColorText.h"
+#include "plot/DerivativeInput.h"
 #include "plot/FunctionInput.h"
 
 namespace {
@@ -61,6 +63,17 @@ std::unique_ptr<COrvImageObject> Function(const std::string& value) {
     return BuildFunction(f[0], f[1]);
 }
 
+std::unique_ptr<COrvImageObject> Derivative(const std::string& value) {
+    const Fields f = SplitFields("derivative", value, 2, {"", kDerivativeColorText});
+    return BuildDerivative(f[0], f[1]);
+}
+
+std::unique_ptr<COrvImageObject> Area(const std::string& value) {
+    // A missing bound is an empty one, which is refused with the dialog's message.
+    const Fields f = SplitFields("area", value, 4, {"", "", "", kDefaultColorText});
+    return BuildArea({f[0], f[1], f[2], f[3]});
+}
+
 std::unique_ptr<COrvImageObject> Param(const std::string& value) {
     const Fields f = SplitFields("param", value, 5,
                                  {"", "", kParamDefaultTFrom, kParamDefaultTTo, kDefaultColorText});
@@ -101,6 +114,8 @@ std::unique_ptr<COrvImageObject> Data(const std::string& value) {
 const std::vector<CObjectOption>& ObjectOptions() {
     static const std::vector<CObjectOption> options = {
         {"function", "F[;COLOR]", Function},
+        {"derivative", "F[;COLOR]", Derivative},
+        {"area", "F;A;B[;COLOR]", Area},
         {"param", "X;Y[;TFROM;TTO[;COLOR]]", Param},
         {"param3d", "X;Y;Z[;TFROM;TTO[;COLOR]]", Param3D},
         {"polar", "R[;TFROM;TTO[;COLOR]]", Polar},

@@ -3,14 +3,18 @@
 #include <QImage>
 #include <QPainter>
 #include <ostream>
+#include <vector>
 
 #include "cli/ObjectOptions.h"
 #include "cli/UsageError.h"
+#include "curves/AreaObject.h"
 #include "curves/ObjectRow.h"
 #include "doc/GraphFile.h"
 #include "export/SaveImage.h"
 #include "expr/TextError.h"
 #include "plot/GraphEnvironment.h"
+#include "plot/NumberField.h"
+#include "plot/ValueTable.h"
 #include "surface/PainterSurface.h"
 
 namespace {
@@ -45,14 +49,29 @@ CViewSettings Settings(const CRenderRequest& r, const CViewSettings& opened) {
     return s;
 }
 
+// --table "F;FROM;TO;STEP": the rows the table dialog shows.
+CValueTable TableOption(const std::string& value) {
+    std::vector<std::string> f;
+    std::size_t start = 0;
+    for (std::size_t semicolon; (semicolon = value.find(';', start)) != std::string::npos;
+         start = semicolon + 1) {
+        f.push_back(value.substr(start, semicolon - start));
+    }
+    f.push_back(value.substr(start));
+    if (f.size() != 4) {
+        throw CUsageError("--table takes four fields separated by ';', F;FROM;TO;STEP: " + value);
+    }
+    return BuildValueTable(f[0], f[1], f[2], f[3]);
+}
+
 }  // namespace
 
-void AddObjectArg(CGraphEnvironment& env, const CObjectArg& arg) {
+COrvImageObject* AddObjectArg(CGraphEnvironment& env, const CObjectArg& arg) {
     const CObjectOption* option = FindObjectOption(arg.option);
     if (option == nullptr) {
         throw CUsageError("--" + arg.option + " is not available in this version of Tarnwick");
     }
-    env.AddObject(option->build(arg.value));
+    return env.AddObject(option->build(arg.value));
 }
 
 int RunRender(const CRenderRequest& r, std::ostream& out, std::ostream& err) {
@@ -70,15 +89,29 @@ int RunRender(const CRenderRequest& r, std::ostream& out, std::ostream& err) {
             CGraphContent content = LoadGraphFile(QString::fromStdString(r.open));
             ReplaceObjects(env, content);
             opened = content.settings;
+            env.SetDisplayOptions(content.display);
         } catch (const CTextError& e) {
             err << "tarnwick: " << r.open << ": " << e.what() << "\n";
             return StatusRefused;
         }
     }
     const CViewSettings settings = Settings(r, opened);
+    if (r.intersections) {
+        CDisplayOptions display = env.DisplayOptions();
+        display.intersections = true;
+        env.SetDisplayOptions(display);
+    }
+    std::vector<const COrvImageArea*> areas;  // to print, in the order given
+    std::vector<CValueTable> tables;
     try {
         for (const auto& arg : r.objects) {
-            AddObjectArg(env, arg);
+            COrvImageObject* listed = AddObjectArg(env, arg);
+            if (arg.option == "area" && listed->Kind() == PlotType::Area) {
+                areas.push_back(static_cast<const COrvImageArea*>(listed));
+            }
+        }
+        for (const std::string& table : r.tables) {
+            tables.push_back(TableOption(table));
         }
     } catch (const CUsageError& e) {
         err << "tarnwick: " << e.what() << "\n";
@@ -88,6 +121,14 @@ int RunRender(const CRenderRequest& r, std::ostream& out, std::ostream& err) {
         return StatusRefused;
     }
 
+    for (const COrvImageArea* area : areas) {
+        const CIntegral& i = area->Integral();
+        out << ShortestNumberText(area->A()) << ' ' << ShortestNumberText(area->B()) << ' '
+            << ShortestNumberText(i.value) << ' ' << ShortestNumberText(i.error) << '\n';
+    }
+    for (const CValueTable& table : tables) {
+        out << TableText(table, settings.decimals, TableFormat::Tabs);
+    }
     if (r.labels) {
         env.SetLabelObserver([&out](int x, int y, const std::string& text) {
             out << x << ' ' << y << ' ' << text << '\n';
@@ -106,7 +147,8 @@ int RunRender(const CRenderRequest& r, std::ostream& out, std::ostream& err) {
     }
     if (written.ok && !r.save.empty()) {
         QString error;
-        written.ok = SaveGraphFile(QString::fromStdString(r.save), env.Objects(), settings, &error);
+        written.ok = SaveGraphFile(QString::fromStdString(r.save), env.Objects(), settings, &error,
+                                   env.DisplayOptions());
         written.error = error;
         failedPath = r.save;
     }

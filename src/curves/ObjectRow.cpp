@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "curves/AreaObject.h"
 #include "curves/ImportData.h"
 #include "curves/NumberFormat.h"
 #include "curves/ParamCurve3D.h"
@@ -44,6 +45,14 @@ CObjectRow DescribeObject(const COrvImageObject& object) {
             const auto& data = static_cast<const COrvImageImportData&>(object);
             row.color = ColorTextLower(data.Color());
             row.expression = data.Name();
+            break;
+        }
+        case PlotType::Area: {
+            const auto& area = static_cast<const COrvImageArea&>(object);
+            row.color = ColorTextLower(area.Color());
+            row.expression = "[" + FormatG(area.A()) + ", " + FormatG(area.B()) +
+                             "] y = " + area.Formula() +
+                             ", 积分 = " + IntegralText(area.Integral());
             break;
         }
         case PlotType::Vector: {

@@ -59,10 +59,32 @@ CViewSettings DecodeSettings(const QJsonValue& value) {
     return s;
 }
 
+QJsonObject EncodeDisplay(const CDisplayOptions& d) {
+    return {{"intersections", d.intersections}};
+}
+
+// Absent in documents of earlier versions: everything off. Members it does not know are
+// ignored, like everywhere else.
+CDisplayOptions DecodeDisplay(const QJsonValue& value) {
+    CDisplayOptions d;
+    if (value.isUndefined()) {
+        return d;
+    }
+    if (!value.isObject()) {
+        Refuse(QStringLiteral("显示选项（“display”）应为一个对象。"));
+    }
+    const QJsonValue intersections = value.toObject().value(QStringLiteral("intersections"));
+    if (!intersections.isUndefined() && !intersections.isBool()) {
+        Refuse(QStringLiteral("显示选项的“intersections”应为 true 或 false。"));
+    }
+    d.intersections = intersections.toBool(false);
+    return d;
+}
+
 }  // namespace
 
-QByteArray WriteGraph(const CGraphEnvironment::ObjectList& objects,
-                      const CViewSettings& settings) {
+QByteArray WriteGraph(const CGraphEnvironment::ObjectList& objects, const CViewSettings& settings,
+                      const CDisplayOptions& display) {
     QJsonArray list;
     for (const auto& object : objects) {
         list.append(EncodeObject(*object));
@@ -71,6 +93,7 @@ QByteArray WriteGraph(const CGraphEnvironment::ObjectList& objects,
                                {"version", kGraphFormatVersion},
                                {"note", QString::fromLatin1(kFormatNote)},
                                {"view", EncodeSettings(settings)},
+                               {"display", EncodeDisplay(display)},
                                {"objects", list}};
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
@@ -103,6 +126,7 @@ CGraphContent ReadGraph(const QByteArray& bytes) {
                    .arg(kGraphFormatVersion));
     }
     content.settings = DecodeSettings(root.value(QStringLiteral("view")));
+    content.display = DecodeDisplay(root.value(QStringLiteral("display")));
 
     const QJsonValue objects = root.value(QStringLiteral("objects"));
     if (!objects.isArray()) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "plot/DisplayOptions.h"
 #include "plot/GraphEnvironment.h"
 #include "plot/ViewSettings.h"
 
@@ -25,9 +26,11 @@ inline constexpr int kMaxGraphObjects = 10000;
 struct CGraphContent {
     std::vector<std::unique_ptr<COrvImageObject>> objects;  // in list order: newest first
     CViewSettings settings;
+    CDisplayOptions display;  // documents from before it existed: everything off
 };
 
-QByteArray WriteGraph(const CGraphEnvironment::ObjectList& objects, const CViewSettings& settings);
+QByteArray WriteGraph(const CGraphEnvironment::ObjectList& objects, const CViewSettings& settings,
+                      const CDisplayOptions& display = {});
 
 // The content of a document's bytes; the empty document (no bytes at all) is the empty graph
 // with the start settings. Throws CTextError saying what is wrong; nothing is half read.

@@ -32,8 +32,8 @@ CGraphContent LoadGraphFile(const QString& path) {
 }
 
 bool SaveGraphFile(const QString& path, const CGraphEnvironment::ObjectList& objects,
-                   const CViewSettings& settings, QString* error) {
-    const QByteArray bytes = WriteGraph(objects, settings);
+                   const CViewSettings& settings, QString* error, const CDisplayOptions& display) {
+    const QByteArray bytes = WriteGraph(objects, settings, display);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error != nullptr) {

@@ -14,4 +14,5 @@ CGraphContent LoadGraphFile(const QString& path);
 
 // Writes the graph to `path`; false, with the reason, when the old file was kept.
 bool SaveGraphFile(const QString& path, const CGraphEnvironment::ObjectList& objects,
-                   const CViewSettings& settings, QString* error);
+                   const CViewSettings& settings, QString* error,
+                   const CDisplayOptions& display = {});

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "curves/AreaInput.h"
 #include "curves/ImportData.h"
 #include "curves/ParamCurve3D.h"
 #include "curves/ParamInput.h"
@@ -178,6 +179,13 @@ QJsonObject EncodeObject(const COrvImageObject& object) {
                                        {"start", PointJson(v.Start())},
                                        {"end", PointJson(v.End())}});
         }
+        case PlotType::Area: {
+            const auto& a = static_cast<const COrvImageArea&>(object);
+            return WithKind("area", {{"formula", Qs(a.Formula())},
+                                     {"a", ExactNumber(a.A())},
+                                     {"b", ExactNumber(a.B())},
+                                     {"color", ColorJson(a.Color())}});
+        }
         case PlotType::ImportData: {
             const auto& d = static_cast<const COrvImageImportData&>(object);
             return WithKind("data", {{"name", Qs(d.Name())},
@@ -210,6 +218,10 @@ std::unique_ptr<COrvImageObject> DecodeObject(const QJsonObject& json) {
     if (kind == u"polar") {
         return BuildPolar({Text(json, "r", kPolarFormulaFieldBytes), NumberText(json, "tFrom"),
                            NumberText(json, "tTo"), Color(json)});
+    }
+    if (kind == u"area") {
+        return BuildArea({Text(json, "formula", kFormulaBytes), NumberText(json, "a"),
+                          NumberText(json, "b"), Color(json)});
     }
     if (kind == u"vector") {
         const std::string name = Text(json, "name", kVectorNameFieldBytes);

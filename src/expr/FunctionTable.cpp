@@ -34,3 +34,12 @@ MathFunc LookupFunction(std::string_view name) {
     }
     return nullptr;
 }
+
+std::string_view FunctionName(MathFunc func) {
+    for (const NamedFunction& entry : kFunctions) {
+        if (entry.func == func) {
+            return entry.name;
+        }
+    }
+    return {};
+}

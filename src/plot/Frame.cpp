@@ -5,6 +5,7 @@
 #include "plot/Arrow.h"
 #include "plot/GameTemplate.h"
 #include "plot/GraphEnvironment.h"
+#include "plot/Intersections.h"
 #include "plot/ScreenMath.h"
 #include "plot/ViewWindow.h"
 #include "surface/DrawSurface.h"
@@ -104,6 +105,10 @@ void CGraphEnvironment::DrawScene(CDrawSurface& dc) {
     dc.SelectPen(CPen{kWhite, 1});
     dc.SelectBrush(CBrush{kWhite});
     dc.Rectangle(0, 0, width, height);
+    // Shaded areas lie under the grid and the axes, which show through them.
+    for (const auto& object : objects) {
+        object->DrawUnderlay(*this, dc);
+    }
 
     DrawGrid(dc);
 
@@ -112,6 +117,9 @@ void CGraphEnvironment::DrawScene(CDrawSurface& dc) {
 
     CScopedFont font(dc, kLabelFont);
     CScopedPen pen(dc, CPen{RGB(0, 0, 0), 1});
+    if (display.intersections) {
+        DrawIntersections(*this, dc);  // labels, under the curves like their own
+    }
     for (const auto& object : objects) {
         object->Draw(*this, dc, false);
     }

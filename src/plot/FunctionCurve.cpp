@@ -21,8 +21,8 @@ bool COrvImageFunction::IsSameAs(const COrvImageObject& other) const {
 namespace {
 
 constexpr int kSubdivisions = 17;
-constexpr int kRootDepth = 20;
-constexpr int kExtremumDepth = 30;
+constexpr int kRootDepth = kRootSearchDepth;
+constexpr int kExtremumDepth = kExtremumSearchDepth;
 
 // Where a bracket lies among the 18 samples of one subdivision, or 0 for none.
 using BracketTest = int (*)(const WorldPoint* s);
@@ -46,9 +46,10 @@ int ExtremumBracket(const WorldPoint* s) {
     return 0;
 }
 
-// The subdivision both searches share; `closeEnough` decides when a chosen sample is final.
+// The subdivision both searches share, on any function of x; `closeEnough` decides when a
+// chosen sample is final.
 template <typename CloseEnough>
-SearchOutcome Refine(int depth, const CExpression& expression, WorldPoint lo, WorldPoint hi,
+SearchOutcome Refine(int depth, const SampledFunction& function, WorldPoint lo, WorldPoint hi,
                      WorldPoint& out, BracketTest bracket, CloseEnough closeEnough) {
     bool chosen = false;
     for (; depth > 0; --depth) {
@@ -56,7 +57,7 @@ SearchOutcome Refine(int depth, const CExpression& expression, WorldPoint lo, Wo
         const double step = (hi.x - lo.x) / kSubdivisions;
         for (int i = 0; i <= kSubdivisions; ++i) {
             s[i].x = lo.x + i * step;
-            s[i].y = expression.Evaluate(s[i].x);
+            s[i].y = function(s[i].x);
         }
         const int j = bracket(s);
         if (j == 0) {
@@ -83,15 +84,27 @@ void DrawPointLabel(CGraphEnvironment& env, CDrawSurface& dc, ScreenPoint at, in
 
 SearchOutcome FindRoot(const CGraphEnvironment& env, int depth, const CExpression& expression,
                        WorldPoint lo, WorldPoint hi, WorldPoint& out) {
-    return Refine(depth, expression, lo, hi, out, RootBracket, [&](const WorldPoint* s, int j) {
-        return std::fabs(s[j].y) <= env.RootTolerance();
-    });
+    return FindRootOf(env, depth, [&](double x) { return expression.Evaluate(x); }, lo, hi, out);
 }
 
 SearchOutcome FindExtremum(const CGraphEnvironment& env, int depth,
                            const CExpression& expression, WorldPoint lo, WorldPoint hi,
                            WorldPoint& out) {
-    return Refine(depth, expression, lo, hi, out, ExtremumBracket,
+    return FindExtremumOf(env, depth, [&](double x) { return expression.Evaluate(x); }, lo, hi,
+                          out);
+}
+
+SearchOutcome FindRootOf(const CGraphEnvironment& env, int depth, const SampledFunction& function,
+                         WorldPoint lo, WorldPoint hi, WorldPoint& out) {
+    return Refine(depth, function, lo, hi, out, RootBracket, [&](const WorldPoint* s, int j) {
+        return std::fabs(s[j].y) <= env.RootTolerance();
+    });
+}
+
+SearchOutcome FindExtremumOf(const CGraphEnvironment& env, int depth,
+                             const SampledFunction& function, WorldPoint lo, WorldPoint hi,
+                             WorldPoint& out) {
+    return Refine(depth, function, lo, hi, out, ExtremumBracket,
                   [&](const WorldPoint* s, int j) {
                       return std::fabs(s[j + 1].y - s[j - 1].y) <= env.ExtremumTolerance();
                   });

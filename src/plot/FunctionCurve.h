@@ -2,6 +2,7 @@
 // y-intercept, roots and extrema labelled with their coordinates.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,9 +41,19 @@ enum class SearchOutcome {
     FailedAtFirst,  // the first subdivision found no bracket; `out` is untouched
 };
 
-// The refinement of a bracketed root or extremum by repeated subdivision into 17 parts.
+// The refinement of a bracketed root or extremum by repeated subdivision into 17 parts, of a
+// formula or of any function of x (the difference of two curves).
 SearchOutcome FindRoot(const CGraphEnvironment& env, int depth, const CExpression& expression,
                        WorldPoint lo, WorldPoint hi, WorldPoint& out);
 SearchOutcome FindExtremum(const CGraphEnvironment& env, int depth,
                            const CExpression& expression, WorldPoint lo, WorldPoint hi,
                            WorldPoint& out);
+using SampledFunction = std::function<double(double)>;
+SearchOutcome FindRootOf(const CGraphEnvironment& env, int depth, const SampledFunction& function,
+                         WorldPoint lo, WorldPoint hi, WorldPoint& out);
+SearchOutcome FindExtremumOf(const CGraphEnvironment& env, int depth,
+                             const SampledFunction& function, WorldPoint lo, WorldPoint hi,
+                             WorldPoint& out);
+// How deep the labels of a curve refine their roots and extrema.
+inline constexpr int kRootSearchDepth = 20;
+inline constexpr int kExtremumSearchDepth = 30;

@@ -163,6 +163,13 @@ void CGraphEnvironment::ClearObjects() {
     dirty = true;
 }
 
+void CGraphEnvironment::SetDisplayOptions(const CDisplayOptions& options) {
+    if (options != display) {
+        display = options;
+        dirty = true;
+    }
+}
+
 void CGraphEnvironment::SetGame(std::unique_ptr<COrvGameTemplate> newGame) {
     game.reset();
     game = std::move(newGame);

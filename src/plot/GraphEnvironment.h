@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "plot/DisplayOptions.h"
 #include "plot/HitTestIndex.h"
 #include "plot/PlotObject.h"
 #include "plot/WorldPoint.h"
@@ -57,6 +58,9 @@ public:
     void ComposePicture(const std::function<void(CDrawSurface&)>& draw);
     // The next paint renders in full (the object list or the game changed).
     void MarkDirty() { dirty = true; }
+    // What the picture shows beyond the objects; a change renders the picture anew.
+    const CDisplayOptions& DisplayOptions() const { return display; }
+    void SetDisplayOptions(const CDisplayOptions& options);
 
     // --- the game that may own the view ---
     COrvGameTemplate* Game() const { return game.get(); }
@@ -148,6 +152,7 @@ private:
     double extremumTolerance = 0.0;
     int sampleSetting = 0;  // the sample-count setting of the last Prepare, as given
 
+    CDisplayOptions display;
     QImage cachedPicture;
     ObjectList objects;
     std::unique_ptr<CHitTestIndex> hitIndex;

@@ -15,6 +15,7 @@ enum class PlotType : int {
     Polar = 4,
     Vector = 5,
     ImportData = 6,
+    Area = 7,
 };
 
 constexpr int TypeId(PlotType type) {
@@ -27,6 +28,9 @@ public:
 
     // Draws the object; `highlight` is set when it is drawn as the object under the mouse.
     virtual int Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) = 0;
+    // Draws what lies under the grid, the axes and every curve (a shaded area); most kinds
+    // have nothing there.
+    virtual void DrawUnderlay(CGraphEnvironment& /*env*/, CDrawSurface& /*dc*/) {}
     virtual int GetObjectSize() const = 0;
     // True when `other` counts as the same curve, so that adding it again is refused.
     virtual bool IsSameAs(const COrvImageObject& other) const = 0;

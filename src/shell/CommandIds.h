@@ -19,6 +19,13 @@ enum CommandId : int {
     ID_DRAW_POLAR = 32798,       // "绘制平面极坐标曲线..."
     ID_GAME_BLOCKS = 32825,      // "3D 俄罗斯方块"
     ID_LOAD_DATA = 32830,        // "加载数据文件..."
+    // The tools menu.
+    ID_TOOL_DERIVATIVE = 32840,     // "绘制导函数": of a function chosen from the list
+    ID_DERIVE_OBJECT = 32841,       // "绘制导函数": of the function under the mouse
+    ID_TOOL_INTERSECTIONS = 32842,  // "标出交点", checkable
+    ID_TOOL_TRACE = 32843,          // "跟踪", checkable
+    ID_TOOL_TABLE = 32844,          // "数值表..."
+    ID_TOOL_AREA = 32845,           // "积分面积..."
 
     // The framework's standard commands.
     ID_FILE_NEW = 57600,
@@ -39,6 +46,6 @@ enum CommandId : int {
 
 // The menus asked for by id: the view's context menus.
 enum MenuId : int {
-    IDR_OBJECT_MENU = 141,  // for the object under the mouse: delete, modify
+    IDR_OBJECT_MENU = 141,  // for the object under the mouse: delete, modify, derivative
     IDR_VIEW_MENU = 145,    // for empty space: the drawing commands
 };

@@ -60,6 +60,8 @@ bool CTarnwickDoc::OnOpenDocument(const QString& path, QString* error) {
     }
     ReplaceObjects(theEnvironment, content);
     ApplyViewSettings(content.settings);
+    theEnvironment.SetDisplayOptions(content.display);
+    Q_EMIT DisplayOptionsChanged();
     undoStack.clear();  // undo goes no further than the opened graph
     SetPathName(QFileInfo(path).absoluteFilePath());
     SetSaved(true);
@@ -78,7 +80,8 @@ bool CTarnwickDoc::RestoreFrom(const QString& path, QString* error) {
 }
 
 bool CTarnwickDoc::OnSaveDocument(const QString& path, QString* error) {
-    if (!SaveGraphFile(path, theEnvironment.Objects(), CurrentViewSettings(), error)) {
+    if (!SaveGraphFile(path, theEnvironment.Objects(), CurrentViewSettings(), error,
+                       theEnvironment.DisplayOptions())) {
         return false;
     }
     SetPathName(QFileInfo(path).absoluteFilePath());
@@ -166,6 +169,17 @@ void CTarnwickDoc::SetViewWindow(const CViewSettings& settings) {
     ApplyViewSettings(settings);
     changedOutsideUndo = true;
     SetSaved(false);
+    UpdateAllViews();
+}
+
+void CTarnwickDoc::SetDisplayOptions(const CDisplayOptions& options) {
+    if (options == theEnvironment.DisplayOptions()) {
+        return;
+    }
+    theEnvironment.SetDisplayOptions(options);
+    changedOutsideUndo = true;
+    SetSaved(false);
+    Q_EMIT DisplayOptionsChanged();
     UpdateAllViews();
 }
 

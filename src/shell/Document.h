@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "plot/DisplayOptions.h"
 #include "plot/ViewSettings.h"
 
 class COrvImageObject;
@@ -53,6 +54,9 @@ public:
     void SetViewSettings(const CViewSettings& settings);
     // Pan and zoom: not undone, but the graph has changed.
     void SetViewWindow(const CViewSettings& settings);
+    // What the picture shows beyond the objects (intersection labels): not undone, but the
+    // graph has changed.
+    void SetDisplayOptions(const CDisplayOptions& options);
 
     QUndoStack& UndoStack() { return undoStack; }
 
@@ -64,6 +68,8 @@ Q_SIGNALS:
     void ViewsNeedUpdate();
     // The name, or whether the graph is saved, changed: the window title follows.
     void TitleChanged();
+    // The display options changed (set, or read with a document): the menu's checks follow.
+    void DisplayOptionsChanged();
 
 private:
     void SetPathName(const QString& path);

@@ -33,6 +33,7 @@
 #include "shell/StatusPanes.h"
 #include "shell/SupportConic.h"
 #include "shell/TarnwickView.h"
+#include "shell/ToolCommands.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ CMainFrame::CMainFrame(CTarnwickDoc& doc, QWidget* parent)
     connect(view, &CTarnwickView::StatusText, this, &CMainFrame::SetPaneText);
 
     ConnectHandlers();
+    tools = new CToolCommands(document, *commands, *view, *objectMenu, gameHost, this);
     follower = new CFileFollower(document, this);
     FollowUndoStack();
     connect(&document, &CTarnwickDoc::TitleChanged, this, &CMainFrame::UpdateTitle);

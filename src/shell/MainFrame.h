@@ -18,6 +18,7 @@ class CStatusPanes;
 class CTarnwickDialog;
 class CTarnwickDoc;
 class CTarnwickView;
+class CToolCommands;
 class QMenu;
 class QToolBar;
 
@@ -34,6 +35,7 @@ public:
     QToolBar* ToolBar() const { return toolBar; }
     QMenu* ObjectMenu() const { return objectMenu; }
     QMenu* ViewMenu() const { return viewMenu; }
+    CToolCommands& Tools() const { return *tools; }
 
     // Status bar pane 0.
     void SetPaneText(const QString& text);
@@ -114,4 +116,5 @@ private:
     CRecentFiles recentFiles;
     CRecoveryFile recovery{document};
     CFileFollower* follower = nullptr;
+    CToolCommands* tools = nullptr;
 };

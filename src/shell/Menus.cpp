@@ -43,6 +43,14 @@ CMenuBarParts BuildMenuBar(QMenuBar* bar, CCommandTable& commands) {
     edit->addAction(commands.Action(ID_EDIT_COPY));
     edit->addAction(commands.Action(ID_EDIT_PASTE));
 
+    QMenu* tools = Popup(bar, "工具", "toolsMenu");
+    tools->addAction(commands.Action(ID_TOOL_DERIVATIVE));
+    tools->addAction(commands.Action(ID_TOOL_TABLE));
+    tools->addAction(commands.Action(ID_TOOL_AREA));
+    tools->addSeparator();
+    tools->addAction(commands.Action(ID_TOOL_INTERSECTIONS));
+    tools->addAction(commands.Action(ID_TOOL_TRACE));
+
     QMenu* plane = Popup(bar, "平面直角坐标系", "planeMenu");
     plane->addAction(commands.Action(ID_DRAW_FUNCTION));
     plane->addAction(commands.Action(ID_DRAW_PARAM));
@@ -90,5 +98,6 @@ QMenu* BuildObjectMenu(CCommandTable& commands, QWidget* parent) {
     menu->setObjectName(QStringLiteral("objectMenu"));
     menu->addAction(commands.Action(ID_DELETE_OBJECT));
     menu->addAction(commands.Action(ID_MODIFY_OBJECT));
+    menu->addAction(commands.Action(ID_DERIVE_OBJECT));  // shown for functions only
     return menu;
 }

@@ -15,11 +15,13 @@ struct CMenuBarParts {
     QAction* recentFilesEnd = nullptr;
 };
 
-// "文件", "编辑", "平面直角坐标系", "平面极坐标系", "三维坐标系（测试）", "游戏", "帮助".
+// "文件", "编辑", "工具", "平面直角坐标系", "平面极坐标系", "三维坐标系（测试）", "游戏",
+// "帮助".
 CMenuBarParts BuildMenuBar(QMenuBar* bar, CCommandTable& commands);
 
 // Menu 145, "操作": the drawing commands, for a right click over empty space.
 QMenu* BuildViewMenu(CCommandTable& commands, QWidget* parent);
 
-// Menu 141, "操作": delete and modify, for a right click over an object.
+// Menu 141, "操作": delete and modify, and the derivative of a function, for a right click
+// over an object.
 QMenu* BuildObjectMenu(CCommandTable& commands, QWidget* parent);

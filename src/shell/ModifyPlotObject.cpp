@@ -1,11 +1,13 @@
 #include "shell/ModifyPlotObject.h"
 
+#include "curves/AreaObject.h"
 #include "curves/ParamCurve.h"
 #include "curves/PolarCurve.h"
 #include "curves/Vector.h"
 #include "plot/FunctionCurve.h"
 #include "plot/PlotObject.h"
 #include "shell/AddFuncDlg.h"
+#include "shell/AreaDlg.h"
 #include "shell/FactorDlg.h"
 #include "shell/ParamFuncDlg.h"
 #include "shell/PolarDlg.h"
@@ -53,6 +55,9 @@ void ModifyPlotObject(CTarnwickDoc& doc, COrvImageObject* object, QWidget* paren
             break;
         case PlotType::Vector:
             RunOn<CFactorDlg, COrvImageVector>(doc, object, parent, Nothing);
+            break;
+        case PlotType::Area:
+            RunOn<CAreaDlg, COrvImageArea>(doc, object, parent, Nothing);
             break;
         case PlotType::ImportData:
             // Imported data has no input dialog.

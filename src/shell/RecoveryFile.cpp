@@ -53,7 +53,8 @@ void CRecoveryFile::Update() {
     QDir().mkpath(Folder());
     QString error;
     // Best effort: a full disk must not interrupt the work; the next tick tries again.
-    SaveGraphFile(path, theEnvironment.Objects(), CurrentViewSettings(), &error);
+    SaveGraphFile(path, theEnvironment.Objects(), CurrentViewSettings(), &error,
+                  theEnvironment.DisplayOptions());
 }
 
 void CRecoveryFile::Remove() {

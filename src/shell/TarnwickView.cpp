@@ -73,6 +73,9 @@ void CTarnwickView::paintEvent(QPaintEvent* event) {
         OnDraw(surface);
     }
     DrawHighlight(painter);
+    if (!gameHost.OwnsView()) {
+        trace.Draw(painter);  // the traced point of the graph, not over a game
+    }
 }
 
 void CTarnwickView::DrawHighlight(QPainter& painter) {
@@ -103,6 +106,16 @@ void CTarnwickView::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
+    const int key = event->key();
+    if (trace.IsEnabled() && ctrl && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+        if (const auto text = trace.Step(key == Qt::Key_Right ? 1 : -1, ClientRect())) {
+            Q_EMIT StatusText(*text);
+        }
+        update();
+        event->accept();
+        return;
+    }
     const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
     if (const auto stepped = SteppedWindow(CurrentViewSettings(), event->key(), shift)) {
         document.SetViewWindow(*stepped);
@@ -121,10 +134,23 @@ void CTarnwickView::HoverAndReadout(ScreenPoint p) {
     if (step.removeHighlight) {
         document.UpdateAllViews();
     }
+    if (trace.IsEnabled()) {
+        const auto traced = trace.MouseMove(p);
+        update();  // the cross moves
+        if (traced) {
+            Q_EMIT StatusText(*traced);
+            return;
+        }
+    }
     double x = 0;
     double y = 0;
     theEnvironment.ScreenToWorld(x, y, p);
     Q_EMIT StatusText(QString::fromStdString(theEnvironment.FormatReadout(x, y)));
+}
+
+void CTarnwickView::SetTracing(bool on) {
+    trace.SetEnabled(on);
+    update();
 }
 
 void CTarnwickView::mouseMoveEvent(QMouseEvent* event) {

@@ -10,6 +10,7 @@
 #include "plot/ViewSettings.h"
 #include "plot/ViewWindow.h"
 #include "shell/HoverTracker.h"
+#include "shell/TraceTool.h"
 
 class CDrawSurface;
 class CGameHost;
@@ -44,6 +45,10 @@ public:
     // Delete and modify of the object under the mouse; nothing without one.
     void OnDeleteObject();
     void OnModifyObject();
+    // Tracing (the tools menu's "跟踪"): the read-out follows the nearest function curve.
+    void SetTracing(bool on);
+    const CTraceTool& Trace() const { return trace; }
+
     // The print dialog, then one page.
     void OnFilePrint();
     // One page: the picture, scaled to fit the printable area.
@@ -71,6 +76,7 @@ private:
     CTarnwickDoc& document;
     CGameHost& gameHost;
     CHoverTracker hover;
+    CTraceTool trace;
     COrvImageObject* highlighted = nullptr;  // not owned; checked against the list at paint
     QMenu* objectMenu = nullptr;
     QMenu* viewMenu = nullptr;

@@ -116,6 +116,19 @@ else
   cmp -s "$work/point.png" "$work/comma.png" || fail "the picture differs under de_DE"
 fi
 
+# The tools: the derivative in the list, the area's numbers, the table, crossing labels.
+expect 0 --render "$work/t.png" --function "x^3-3*x" --derivative "x^3-3*x" --list
+contains "$work/out" "$(printf '一元单值函数\tff0000\ty = 3*x^2-3')"
+expect 0 --area "x^3-3*x;0;1.5"
+grep -qE '^0 1\.5 -2\.109375 [0-9.e+-]+$' "$work/out" || fail "area numbers: $(cat "$work/out")"
+expect 2 --area "1/x;-1;1"
+contains "$work/err" "函数在 x = 0 处没有定义或为无穷大，求不出积分。"
+expect 0 --table "x^2;0;1;0.5" --decimals 1
+printf 'x\tx^2\n0.0\t0.0\n0.5\t0.2\n1.0\t1.0\n' | cmp -s - "$work/out" || fail "table: $(cat "$work/out")"
+expect 0 --render "$work/t.png" --intersections --labels --function "x^3-3*x" --function "2-x^2"
+contains "$work/out" "(-0.6180, 1.6180)"
+expect 1 --table "x;0;1"
+
 if [ "$failures" -eq 0 ]; then
   echo "cli: all checks passed"
 fi

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "curves/AreaObject.h"
 #include "curves/ImportData.h"
 #include "curves/ObjectRow.h"
 #include "curves/ParamCurve3D.h"
@@ -93,6 +94,10 @@ std::vector<double> Numbers(const COrvImageObject& o) {
                 values.push_back(p.y);
             }
             return values;
+        }
+        case PlotType::Area: {
+            const auto& a = static_cast<const COrvImageArea&>(o);
+            return {a.A(), a.B(), a.Integral().value, a.Integral().error};
         }
         case PlotType::Function:
             break;

@@ -9,12 +9,14 @@
 #include <optional>
 #include <vector>
 
+#include "curves/AreaObject.h"
 #include "curves/ParamCurve3D.h"
 #include "curves/PolarCurve.h"
 #include "curves/Vector.h"
 #include "dialog_fixture.h"
 #include "plot/FunctionCurve.h"
 #include "shell/AddFuncDlg.h"
+#include "shell/AreaDlg.h"
 #include "shell/CurveColor.h"
 #include "shell/FactorDlg.h"
 #include "shell/ParamFuncDlg.h"
@@ -153,6 +155,23 @@ const std::vector<CDialogKind>& Kinds() {
           {Field(&CFactorDlg::EndYField), 30}},
          nullptr,
          nullptr},
+        {"area",
+         [](CTarnwickDoc& doc) { return std::make_unique<CAreaDlg>(doc); },
+         [] { return List<COrvImageArea>(RGB(0, 255, 0), "x", 0, 1); },
+         [](Dialog& d, COrvImageObject* o) {
+             As<CAreaDlg>(d).editedObject = static_cast<COrvImageArea*>(o);
+         },
+         [](Dialog& d) { As<CAreaDlg>(d).FormulaField()->setText("x"); },
+         [](Dialog& d) {
+             As<CAreaDlg>(d).FormulaField()->setText("1/x");
+             As<CAreaDlg>(d).AField()->setText("-1");
+         },
+         QStringLiteral("函数在 x = 0 处没有定义或为无穷大，求不出积分。"),
+         {{Field(&CAreaDlg::FormulaField), 255},
+          {Field(&CAreaDlg::AField), 62},
+          {Field(&CAreaDlg::BField), 62}},
+         [](Dialog& d) { return As<CAreaDlg>(d).ColorControls(); },
+         [](const COrvImageObject& o) { return static_cast<const COrvImageArea&>(o).Color(); }},
         {"conic",
          [](CTarnwickDoc& doc) { return std::make_unique<CSupportConic>(doc); },
          nullptr,

@@ -1,0 +1,81 @@
+// The costs the tools add: the intersection labels of ten curves in a full-HD picture (every
+// pair's difference sampled and refined), a symbolic derivative written back as text, and an
+// integral with an end singularity that the adaptive quadrature must halve deeply.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <memory>
+
+#include "expr/Derivative.h"
+#include "expr/Expression.h"
+#include "expr/Quadrature.h"
+#include "plot/FunctionCurve.h"
+#include "plot/GraphEnvironment.h"
+#include "surface/PainterSurface.h"
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+const char* const kTenFunctions[] = {"sin(x)",  "cos(x)", "tan(x)", "x^2",    "ln(x)",
+                                     "sqrt(x)", "1/x",    "x^3-x",  "abs(x)", "floor(x)"};
+
+void RenderTenFunctions(benchmark::State& state, bool intersections) {
+    CGraphEnvironment env;
+    for (const char* formula : kTenFunctions) {
+        env.AddObject(std::make_unique<COrvImageFunction>(RGB(255, 0, 0), formula));
+    }
+    env.SetDisplayOptions({intersections});
+    QImage window(kWidth, kHeight, QImage::Format_RGB32);
+    QPainter painter(&window);
+    CPainterSurface surface(painter);
+    const ScreenRect rect{0, 0, kWidth, kHeight};
+    for (auto _ : state) {
+        env.MarkDirty();
+        env.SetPaintRect(rect);
+        env.Prepare(nullptr, &surface, rect, -5, 5, 3, -3, 0, 4);
+        env.Render();
+    }
+}
+
+// The same picture without and with the labels: the difference is what they cost.
+void BM_RenderTenFunctions(benchmark::State& state) {
+    RenderTenFunctions(state, false);
+}
+BENCHMARK(BM_RenderTenFunctions)->Unit(benchmark::kMillisecond);
+
+void BM_RenderTenFunctionsWithIntersections(benchmark::State& state) {
+    RenderTenFunctions(state, true);
+}
+BENCHMARK(BM_RenderTenFunctionsWithIntersections)->Unit(benchmark::kMillisecond);
+
+void BM_DerivativeFormula(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            DerivativeFormula("(x^2+1)^sin(x)*ln(abs(x)+1)/(1+tanh(x/2)^2)-sqrt(x^4+1)"));
+    }
+}
+BENCHMARK(BM_DerivativeFormula)->Unit(benchmark::kMicrosecond);
+
+void BM_IntegrateEndSingularity(benchmark::State& state) {
+    const CExpression f("1/sqrt(x)");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(IntegrateAdaptive([&f](double x) { return f.Evaluate(x); }, 0, 1));
+    }
+}
+BENCHMARK(BM_IntegrateEndSingularity)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
