@@ -24,12 +24,22 @@ constexpr int kSubdivisions = 17;
 constexpr int kRootDepth = 20;
 constexpr int kExtremumDepth = 30;
 
+// The test "a * b <= 0" without the product: two tiny values of the same sign have a product
+// that rounds to 0, which would make a sign change of nothing. A zero, a NaN and a zero beside
+// an infinity come out as the product would have them.
+bool SignsDiffer(double a, double b) {
+    if (a == 0 || b == 0) {
+        return a * b <= 0;
+    }
+    return (a < 0 && b > 0) || (a > 0 && b < 0);
+}
+
 // Where a bracket lies among the 18 samples of one subdivision, or 0 for none.
 using BracketTest = int (*)(const WorldPoint* s);
 
 int RootBracket(const WorldPoint* s) {
     for (int j = 1; j < kSubdivisions; ++j) {
-        if (!(s[j - 1].y == 0 && s[j].y == 0) && s[j - 1].y * s[j + 1].y <= 0) {
+        if (!(s[j - 1].y == 0 && s[j].y == 0) && SignsDiffer(s[j - 1].y, s[j + 1].y)) {
             return j;
         }
     }
@@ -39,7 +49,7 @@ int RootBracket(const WorldPoint* s) {
 int ExtremumBracket(const WorldPoint* s) {
     for (int j = 1; j < kSubdivisions; ++j) {
         if (s[j - 1].y != s[j].y && s[j + 1].y != s[j].y &&
-            (s[j].y - s[j - 1].y) * (s[j + 1].y - s[j].y) <= 0) {
+            SignsDiffer(s[j].y - s[j - 1].y, s[j + 1].y - s[j].y)) {
             return j;
         }
     }
@@ -128,7 +138,7 @@ int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highl
             ++l;
             continue;
         }
-        if (before * here <= 0 && !(before == 0 && here == 0)) {
+        if (SignsDiffer(before, here) && !(before == 0 && here == 0)) {
             WorldPoint r;
             const SearchOutcome outcome =
                 FindRoot(env, kRootDepth, expression, world[l - 1], world[l + 1], r);
@@ -139,7 +149,7 @@ int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highl
             }
             continue;
         }
-        if (before != here && after != here && (after - here) * (here - before) <= 0) {
+        if (before != here && after != here && SignsDiffer(after - here, here - before)) {
             WorldPoint r;
             const SearchOutcome outcome =
                 FindExtremum(env, kExtremumDepth, expression, world[l - 1], world[l + 1], r);
