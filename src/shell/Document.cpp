@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
+
+#include "base/ReadableFile.h"
 
 #include "plot/GraphEnvironment.h"
 #include "shell/ShellGlobals.h"
@@ -19,11 +22,21 @@ bool CTarnwickDoc::OnNewDocument() {
 }
 
 bool CTarnwickDoc::OnOpenDocument(const QString& path, QString* error) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    // Opened without waiting: a FIFO or a device is refused rather than waited on.
+    const CReadableFile file(QFile::encodeName(path).toStdString());
+    if (file.Problem() != OpenProblem::None) {
         if (error != nullptr) {
-            *error =
-                QFileInfo(path).isDir() ? QStringLiteral("这是一个文件夹。") : file.errorString();
+            switch (file.Problem()) {
+                case OpenProblem::Folder:
+                    *error = QStringLiteral("这是一个文件夹。");
+                    break;
+                case OpenProblem::NotRegular:
+                    *error = QStringLiteral("这不是一个普通文件。");
+                    break;
+                default:
+                    *error = QString::fromLocal8Bit(std::strerror(file.Error()));
+                    break;
+            }
         }
         return false;
     }

@@ -92,6 +92,23 @@ contains "$work/err" "文件格式错误"
 [ ! -e "$work/k4.png" ] || fail "a refused curve still wrote the picture"
 expect 1 --render "$work/k4.png" --polar "x;0;1;ff;extra"
 
+# What is not a regular file is refused at once, never waited on.
+mkfifo "$work/fifo"
+for path in "$work/fifo" /dev/zero; do
+  "$bin" --render "$work/k5.png" --data "$path" >"$work/out" 2>"$work/err" &
+  reader=$!
+  for _ in $(seq 100); do kill -0 "$reader" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$reader" 2>/dev/null; then
+    fail "--data $path still waits after 10 s"
+    exec 3<>"$work/fifo"; exec 3>&-  # come and go as a writer, so it ends
+    kill "$reader" 2>/dev/null
+  fi
+  wait "$reader"
+  status=$?
+  [ "$status" = 2 ] || fail "--data $path: status $status, expected 2"
+  contains "$work/err" "不是普通文件"
+done
+
 if [ "$failures" -eq 0 ]; then
   echo "cli: all checks passed"
 fi
