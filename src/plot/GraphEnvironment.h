@@ -94,6 +94,22 @@ public:
     std::string FormatReadout(double x, double y) const;
 
     CHitTestIndex* HitIndex() const { return hitIndex.get(); }
+    // While one lives, drawings register nothing in the hover index: the highlight and the
+    // export draw objects again whose samples the full rendering registered once already.
+    class CNoHoverRegistration {
+    public:
+        explicit CNoHoverRegistration(CGraphEnvironment& env)
+            : env(env), previous(env.registering) {
+            env.registering = false;
+        }
+        ~CNoHoverRegistration() { env.registering = previous; }
+        CNoHoverRegistration(const CNoHoverRegistration&) = delete;
+        CNoHoverRegistration& operator=(const CNoHoverRegistration&) = delete;
+
+    private:
+        CGraphEnvironment& env;
+        bool previous;
+    };
     void SetLabelObserver(LabelObserver observer) { labelObserver = std::move(observer); }
 
     // --- the state of the last Prepare, read by the curves ---
@@ -143,6 +159,7 @@ private:
     QImage cachedPicture;
     ObjectList objects;
     std::unique_ptr<CHitTestIndex> hitIndex;
+    bool registering = true;  // drawn samples go into the hover index
     std::unique_ptr<COrvGameTemplate> game;
     LabelObserver labelObserver;
 };

@@ -26,7 +26,7 @@ void CGraphEnvironment::DrawRun(COrvImageObject* obj, CDrawSurface& dc,
         const bool drawable =
             IsValidNumber(w[i].x) && IsValidNumber(w[i].y) && IsInVerticalRange(s[i]);
         if (drawable) {
-            if (hitIndex) {
+            if (hitIndex && registering) {
                 hitIndex->Register(obj, s[i]);
             }
             continue;
