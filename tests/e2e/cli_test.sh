@@ -109,6 +109,12 @@ for path in "$work/fifo" /dev/zero; do
   contains "$work/err" "不是普通文件"
 done
 
+# A formula longer than the dialog takes is refused, not cut and drawn as something else.
+long="x$(printf '+0%.0s' $(seq 126))+1000"
+expect 2 --render "$work/k6.png" --function "$long"
+contains "$work/err" "255"
+[ ! -e "$work/k6.png" ] || fail "a formula over the limit still drew the picture"
+
 if [ "$failures" -eq 0 ]; then
   echo "cli: all checks passed"
 fi
