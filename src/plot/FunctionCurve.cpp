@@ -116,6 +116,7 @@ int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highl
     std::vector<ScreenPoint> screen(static_cast<std::size_t>(n));
     std::vector<WorldPoint> world(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
+        env.Progress(static_cast<std::size_t>(i), static_cast<std::size_t>(n));
         world[i].x = i * env.XStep() + env.XFrom();
         world[i].y = expression.Evaluate(world[i].x);
         env.WorldToScreen(screen[i], world[i], false);
@@ -125,6 +126,7 @@ int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highl
     // label positions.
     const int middle = n / 2;
     for (int l = 2; l < n - 1; ++l) {
+        env.Progress(static_cast<std::size_t>(l), static_cast<std::size_t>(n));
         const double before = world[l - 1].y;
         const double here = world[l].y;
         const double after = world[l + 1].y;
