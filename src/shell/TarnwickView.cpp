@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -56,6 +57,11 @@ void CTarnwickView::OnViewsNeedUpdate() {
 void CTarnwickView::resizeEvent(QResizeEvent* event) {
     ScheduleRender();
     QWidget::resizeEvent(event);
+}
+
+void CTarnwickView::showEvent(QShowEvent* event) {
+    ScheduleRender();  // what changed while the view was hidden is drawn ahead too
+    QWidget::showEvent(event);
 }
 
 void CTarnwickView::ScheduleRender() {
