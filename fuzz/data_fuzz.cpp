@@ -18,12 +18,22 @@
 
 namespace {
 
+// Where the scratch file goes: TMPDIR, else memory (/dev/shm) where there is such a folder,
+// since a disk file system writes a file that is emptied and refilled out to the disk when it
+// is closed after a read, some fifty times slower.
+std::string ScratchFolder() {
+    const char* dir = std::getenv("TMPDIR");
+    if (dir != nullptr && *dir != '\0') {
+        return dir;
+    }
+    return access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+}
+
 // One temporary file per process, rewritten for every input and removed at exit.
 class CScratchFile {
 public:
     CScratchFile() {
-        const char* dir = std::getenv("TMPDIR");
-        path_ = std::string(dir && *dir ? dir : "/tmp") + "/tarnwick_data_fuzz_XXXXXX";
+        path_ = ScratchFolder() + "/tarnwick_data_fuzz_XXXXXX";
         fd_ = mkstemp(path_.data());
         if (fd_ < 0) {
             std::perror("mkstemp");
