@@ -9,6 +9,7 @@
 #include "cli/UsageError.h"
 #include "curves/AreaInput.h"
 #include "curves/Conic.h"
+#include "curves/FieldLimits.h"
 #include "curves/ImportData.h"
 #include "curves/ParamInput.h"
 #include "curves/PolarInput.h"
@@ -60,48 +61,62 @@ std::string AbsolutePath(const std::string& path) {
 
 std::unique_ptr<COrvImageObject> Function(const std::string& value) {
     const Fields f = SplitFields("function", value, 2, {"", kDefaultColorText});
+    CheckFunctionFields(f[0], f[1]);
     return BuildFunction(f[0], f[1]);
 }
 
 std::unique_ptr<COrvImageObject> Derivative(const std::string& value) {
     const Fields f = SplitFields("derivative", value, 2, {"", kDerivativeColorText});
+    CheckFunctionFields(f[0], f[1]);
     return BuildDerivative(f[0], f[1]);
 }
 
 std::unique_ptr<COrvImageObject> Area(const std::string& value) {
     // A missing bound is an empty one, which is refused with the dialog's message.
     const Fields f = SplitFields("area", value, 4, {"", "", "", kDefaultColorText});
-    return BuildArea({f[0], f[1], f[2], f[3]});
+    const CAreaFields fields{f[0], f[1], f[2], f[3]};
+    CheckAreaFields(fields);
+    return BuildArea(fields);
 }
 
 std::unique_ptr<COrvImageObject> Param(const std::string& value) {
     const Fields f = SplitFields("param", value, 5,
                                  {"", "", kParamDefaultTFrom, kParamDefaultTTo, kDefaultColorText});
-    return BuildParam(PlotType::Param, {f[0], f[1], "", f[2], f[3], f[4]});
+    const CParamFields fields{f[0], f[1], "", f[2], f[3], f[4]};
+    CheckParamFields(PlotType::Param, fields);
+    return BuildParam(PlotType::Param, fields);
 }
 
 std::unique_ptr<COrvImageObject> Param3D(const std::string& value) {
     const Fields f = SplitFields(
         "param3d", value, 6, {"", "", "", kParamDefaultTFrom, kParamDefaultTTo, kDefaultColorText});
-    return BuildParam(PlotType::Param3D, {f[0], f[1], f[2], f[3], f[4], f[5]});
+    const CParamFields fields{f[0], f[1], f[2], f[3], f[4], f[5]};
+    CheckParamFields(PlotType::Param3D, fields);
+    return BuildParam(PlotType::Param3D, fields);
 }
 
 std::unique_ptr<COrvImageObject> Polar(const std::string& value) {
     const Fields f = SplitFields("polar", value, 4,
                                  {"", kPolarDefaultTFrom, kPolarDefaultTTo, kDefaultColorText});
-    return BuildPolar({f[0], f[1], f[2], f[3]});
+    const CPolarFields fields{f[0], f[1], f[2], f[3]};
+    CheckPolarFields(fields);
+    return BuildPolar(fields);
 }
 
 std::unique_ptr<COrvImageObject> Conic(const std::string& value) {
     // The conic dialog's fields start empty.
     const Fields f = SplitFields("conic", value, 3, {});
-    return BuildConic({f[0], f[1], f[2]});
+    const CConicFields fields{f[0], f[1], f[2]};
+    CheckConicFields(fields);
+    return BuildConic(fields);
 }
 
 std::unique_ptr<COrvImageObject> Vector(const std::string& value) {
     // A missing field is an empty one, which the dialog refuses.
     const Fields f = SplitFields("vector", value, 5, {});
-    return BuildVector({f[0], f[1], f[2], f[3], f[4]});
+    const CVectorFields fields{f[0], f[1], f[2], f[3], f[4]};
+    CheckVectorFields(fields);
+    return BuildVector(fields);
 }
 
 std::unique_ptr<COrvImageObject> Data(const std::string& value) {

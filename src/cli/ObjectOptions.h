@@ -14,7 +14,9 @@ struct CObjectOption {
     const char* name;    // "function": given as --function VALUE
     const char* fields;  // the value as the usage text shows it: "F[;COLOR]"
     // Builds the object from the value exactly as the dialog would. Throws CTextError with
-    // the dialog's message when it is refused, CUsageError when the value is malformed.
+    // the dialog's message when it is refused, or saying which field is longer than its
+    // dialog field takes (the dialog could not have taken it), CUsageError when the value is
+    // malformed.
     std::unique_ptr<COrvImageObject> (*build)(const std::string& value);
 };
 

@@ -8,6 +8,7 @@
 #include "cli/ObjectOptions.h"
 #include "cli/UsageError.h"
 #include "curves/AreaObject.h"
+#include "curves/FieldLimits.h"
 #include "curves/ObjectRow.h"
 #include "doc/GraphFile.h"
 #include "export/SaveImage.h"
@@ -61,6 +62,7 @@ CValueTable TableOption(const std::string& value) {
     if (f.size() != 4) {
         throw CUsageError("--table takes four fields separated by ';', F;FROM;TO;STEP: " + value);
     }
+    CheckTableFields(f[0], f[1], f[2], f[3]);
     return BuildValueTable(f[0], f[1], f[2], f[3]);
 }
 

@@ -31,6 +31,8 @@ public:
 
     // Draws [a, b] with at most `budget` samples (at least eight) and returns those taken.
     long long Draw(double a, double b, int depth, long long budget) {
+        taken += kSamplesPerCall;
+        env.Progress(static_cast<std::size_t>(taken), static_cast<std::size_t>(kMaxCurveSamples));
         const double step = std::fabs(b - a) / 7;
         double t[kSamplesPerCall];
         WorldPoint w[kSamplesPerCall];
@@ -97,6 +99,7 @@ private:
     bool highlight;
     long long left;   // refinement is of no use left of this
     long long right;  // or right of this
+    long long taken = 0;  // samples so far, for the progress
 };
 
 }  // namespace

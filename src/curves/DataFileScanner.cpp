@@ -1,7 +1,5 @@
 #include "curves/DataFileScanner.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -57,31 +55,26 @@ bool ConvertOutOfRange(std::string_view number, double& value) {
 
 }  // namespace
 
-CDataFileScanner::~CDataFileScanner() {
-    if (fd >= 0) {
-        close(fd);
-    }
-}
+CDataFileScanner::CDataFileScanner(std::size_t blockSize)
+    : blockSize(std::max<std::size_t>(blockSize, 1)) {}
 
-bool CDataFileScanner::Open(const std::string& path) {
-    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
+CDataFileScanner::~CDataFileScanner() = default;
+
+OpenProblem CDataFileScanner::Open(const std::string& path) {
+    file.emplace(path);
+    if (file->Problem() != OpenProblem::None) {
+        return file->Problem();
     }
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        return false;
-    }
-    std::size_t size = kBlockSize;
-    if (S_ISREG(info.st_mode)) {
-        fileSize = info.st_size;
-        // A small file needs little more than its size (some files report no size at all).
-        constexpr long long kSmallest = 1 << 16;
-        const long long wanted = std::max<long long>(info.st_size + 1, kSmallest);
-        size = static_cast<std::size_t>(std::min<long long>(wanted, kBlockSize));
-    }
-    buffer.resize(size);
-    return true;
+    fd = file->Descriptor();
+    fileSize = file->Size();
+    // Some files (of the kernel's) report no size; they are read to their end.
+    unread = fileSize > 0 ? fileSize : -1;
+    // A small file needs little more than its size.
+    constexpr long long kSmallest = 1 << 16;
+    const long long wanted = std::max<long long>(fileSize + 1, kSmallest);
+    buffer.resize(
+        static_cast<std::size_t>(std::min<long long>(wanted, static_cast<long long>(blockSize))));
+    return OpenProblem::None;
 }
 
 bool CDataFileScanner::ReadMore() {
@@ -94,10 +87,18 @@ bool CDataFileScanner::ReadMore() {
     if (end == buffer.size()) {
         return false;  // a single number fills the whole buffer
     }
-    while (true) {
-        const ssize_t got = read(fd, buffer.data() + end, buffer.size() - end);
+    std::size_t room = buffer.size() - end;
+    if (unread >= 0) {
+        // A writer may still be adding to the file: what came after the opening is not read.
+        room = static_cast<std::size_t>(std::min<long long>(static_cast<long long>(room), unread));
+    }
+    while (room > 0) {
+        const ssize_t got = read(fd, buffer.data() + end, room);
         if (got > 0) {
             end += static_cast<std::size_t>(got);
+            if (unread >= 0) {
+                unread -= got;
+            }
             return true;
         }
         if (got < 0 && errno == EINTR) {
@@ -107,6 +108,8 @@ bool CDataFileScanner::ReadMore() {
         failed = got < 0;
         return false;
     }
+    atEnd = true;
+    return false;
 }
 
 bool CDataFileScanner::SkipWhiteSpace() {

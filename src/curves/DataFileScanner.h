@@ -3,21 +3,26 @@
 // but fast: the file is read in large blocks and converted with std::from_chars.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/ReadableFile.h"
+
 class CDataFileScanner {
 public:
-    // Numbers longer than this many characters do not convert.
+    // The largest block read at once; numbers longer than a block do not convert.
     static constexpr std::size_t kBlockSize = 1 << 20;
 
-    CDataFileScanner() = default;
+    // A smaller block size than the usual lets tests reach the block edges with small files.
+    explicit CDataFileScanner(std::size_t blockSize = kBlockSize);
     ~CDataFileScanner();
     CDataFileScanner(const CDataFileScanner&) = delete;
     CDataFileScanner& operator=(const CDataFileScanner&) = delete;
 
-    // False when the file cannot be opened for reading; a folder cannot.
-    bool Open(const std::string& path);
+    // Opens a regular file for reading; anything else is refused without waiting for it. A
+    // file that grows meanwhile is read as far as it was when opened.
+    OpenProblem Open(const std::string& path);
 
     // An optional sign and decimal digits. False when there is none, or it is out of range.
     bool ExtractInt(int& value);
@@ -40,8 +45,11 @@ private:
     // nothing more could be read.
     bool ReadMore();
 
+    std::size_t blockSize;
+    std::optional<CReadableFile> file;
     int fd = -1;
     long long fileSize = -1;
+    long long unread = -1;  // what is left of the size at opening; -1: read to the end
     std::vector<char> buffer;
     std::size_t pos = 0;
     std::size_t end = 0;

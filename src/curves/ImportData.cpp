@@ -37,6 +37,7 @@ int COrvImageImportData::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool hig
     std::vector<ScreenPoint> screen(static_cast<std::size_t>(n));
     std::vector<WorldPoint> world(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
+        env.Progress(static_cast<std::size_t>(i), static_cast<std::size_t>(n));
         world[i] = WorldPoint{data.Points()[i].x, data.Points()[i].y, 0.0};
         env.WorldToScreen(screen[i], world[i], false);
     }

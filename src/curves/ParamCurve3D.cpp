@@ -30,6 +30,7 @@ int COrvImageParam3D::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highli
     // Signed: a range typed backwards is sampled backwards.
     const double step = (tTo - tFrom) / n;
     for (int i = 0; i < n; ++i) {
+        env.Progress(static_cast<std::size_t>(i), static_cast<std::size_t>(n));
         const double t = i * step + tFrom;
         world[i] = WorldPoint{GetX(t), GetY(t), GetZ(t)};
         env.WorldToScreen(screen[i], world[i], true);

@@ -15,11 +15,17 @@ long long PairsThatFit(long long fileSize) {
 
 }  // namespace
 
-void CPointData::Load(const std::string& path) {
+void CPointData::Load(const std::string& path, std::size_t blockSize) {
     points.clear();
-    CDataFileScanner in;
-    if (!in.Open(path)) {
-        throw CTextError("打开文件失败！");
+    CDataFileScanner in(blockSize);
+    switch (in.Open(path)) {
+        case OpenProblem::None:
+            break;
+        case OpenProblem::NotRegular:
+            throw CTextError(kNotRegularFileText);
+        case OpenProblem::CannotOpen:
+        case OpenProblem::Folder:
+            throw CTextError("打开文件失败！");
     }
     int count = 0;
     if (!in.ExtractInt(count) || count <= 0 || count > kMaxPointCount) {

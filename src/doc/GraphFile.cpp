@@ -1,45 +1,65 @@
 #include "doc/GraphFile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
+#include "base/ReadableFile.h"
+#include "export/SafeFile.h"
 #include "expr/TextError.h"
 
+namespace {
+
+[[noreturn]] void Refuse(const QString& what) {
+    throw CTextError(what.toStdString());
+}
+
+}  // namespace
+
 CGraphContent LoadGraphFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        throw CTextError("文件不存在。");
+    // Opened without waiting: a FIFO or a device is refused rather than waited on.
+    const CReadableFile file(QFile::encodeName(path).toStdString());
+    switch (file.Problem()) {
+        case OpenProblem::None:
+            break;
+        case OpenProblem::Folder:
+            Refuse(QStringLiteral("这是一个文件夹。"));
+        case OpenProblem::NotRegular:
+            Refuse(QStringLiteral("这不是一个普通文件。"));
+        case OpenProblem::CannotOpen:
+            Refuse(file.Error() == ENOENT ? QStringLiteral("文件不存在。")
+                                          : QString::fromLocal8Bit(std::strerror(file.Error())));
     }
-    if (info.isDir()) {
-        throw CTextError("这是一个文件夹。");
+    if (file.Size() > kMaxGraphFileBytes) {
+        Refuse(QStringLiteral("文件太大：图形文件最多 %1 MiB。").arg(kMaxGraphFileBytes >> 20));
     }
-    if (info.size() > kMaxGraphFileBytes) {
-        throw CTextError(QStringLiteral("文件太大：图形文件最多 %1 MiB。")
-                             .arg(kMaxGraphFileBytes >> 20)
-                             .toStdString());
+    // What the file held when it was opened; a writer that goes on adds nothing to the read.
+    QByteArray bytes(static_cast<qsizetype>(file.Size()), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(file.Descriptor(), bytes.data() + got,
+                                 static_cast<std::size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            Refuse(QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        if (n == 0) {
+            break;  // shorter than it was: what is there
+        }
+        got += n;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw CTextError(file.errorString().toStdString());
-    }
-    // Read one byte more than allowed, so a file that grew meanwhile is still refused.
-    const QByteArray bytes = file.read(kMaxGraphFileBytes + 1);
-    if (bytes.size() > kMaxGraphFileBytes) {
-        throw CTextError("文件太大。");
-    }
+    bytes.truncate(got);
     return ReadGraph(bytes);
 }
 
 bool SaveGraphFile(const QString& path, const CGraphEnvironment::ObjectList& objects,
                    const CViewSettings& settings, QString* error, const CDisplayOptions& display) {
-    const QByteArray bytes = WriteGraph(objects, settings, display);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error != nullptr) {
-            *error = file.errorString();
-        }
-        return false;
+    const CWriteResult written = WriteWholeFile(path, WriteGraph(objects, settings, display));
+    if (!written.ok && error != nullptr) {
+        *error = written.error;
     }
-    return true;
+    return written.ok;
 }

@@ -1,7 +1,5 @@
 #include "export/PictureWriter.h"
 
-#include <QSaveFile>
-
 #include "surface/DrawSurface.h"
 
 namespace {
@@ -16,16 +14,7 @@ CWriteResult CPictureWriter::Save(const CEncodedPicture& encoded, const QString&
     if (!encoded.ok) {
         return {false, encoded.error};
     }
-    // Writes a temporary file and renames it over the old one only when all went well.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);  // a writable file in a directory we may not add to
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {false, file.errorString()};
-    }
-    if (file.write(encoded.bytes) != encoded.bytes.size() || !file.commit()) {
-        return {false, file.errorString()};
-    }
-    return {true, {}};
+    return WriteWholeFile(path, encoded.bytes);
 }
 
 CWriteResult CPictureWriter::WriteImage(const QImage& picture, const QString& path) {

@@ -6,11 +6,7 @@
 #include <QString>
 
 #include "export/PictureEncoder.h"
-
-struct CWriteResult {
-    bool ok = false;
-    QString error;  // why nothing was written, for the user; the caller names the path
-};
+#include "export/SafeFile.h"
 
 class CPictureWriter {
 public:

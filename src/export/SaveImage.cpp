@@ -7,6 +7,9 @@ CWriteResult SaveImage(CGraphEnvironment& env, const QString& path) {
         return CPictureWriter::WriteImage(env.CachedPicture(), path);
     }
     const ScreenRect& client = env.ClientRect();
-    return CPictureWriter::WriteScene(path, client.right, client.bottom,
-                                      [&env](CDrawSurface& dc) { env.DrawScene(dc); });
+    // The scene drawn again adds nothing to the hover index.
+    return CPictureWriter::WriteScene(path, client.right, client.bottom, [&env](CDrawSurface& dc) {
+        const CGraphEnvironment::CNoHoverRegistration noRegistration(env);
+        env.DrawScene(dc);
+    });
 }

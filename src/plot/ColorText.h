@@ -7,6 +7,9 @@
 
 #include "surface/Gdi.h"
 
+// What the colour field takes, in bytes; no more of a colour text is read.
+inline constexpr std::size_t kColorFieldBytes = 14;
+
 // The default colour text of a new curve: red.
 inline constexpr const char* kDefaultColorText = "FF";
 

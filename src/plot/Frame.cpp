@@ -1,6 +1,8 @@
 // Putting the picture on the view: the cached copy, or a full rendering of the frame
 // (background, grid, axes) and every object into a fresh off-screen picture.
 #include <QImage>
+#include <algorithm>
+#include <memory>
 
 #include "plot/Arrow.h"
 #include "plot/GameTemplate.h"
@@ -77,7 +79,42 @@ void CGraphEnvironment::Render() {
 
 void CGraphEnvironment::RenderFull() {
     dirty = false;
-    ComposePicture([this](CDrawSurface& dc) { DrawScene(dc); });
+    cancelled = false;
+    progressBase = 0.0;
+    progressSpan = 1.0;
+    progressShown = 0.0;
+    reporting = static_cast<bool>(progress);
+    struct CReportingEnds {
+        bool& on;
+        ~CReportingEnds() { on = false; }
+    } reportingEnds{reporting};
+    try {
+        ComposePicture([this](CDrawSurface& dc) { DrawScene(dc); });
+    } catch (const CDrawingCancelled&) {
+        // Back to the last complete rendering: its picture, its index and its window stand
+        // until something changes.
+        cancelled = true;
+        if (completeState) {
+            RestorePaintState(*completeState);
+        }
+        hitIndex =
+            completeIndex ? std::move(completeIndex) : std::make_unique<CHitTestIndex>(clientRect);
+        if (!cachedPicture.isNull()) {
+            targetDC->BitBlt(paintRect, cachedPicture);
+        }
+        return;
+    }
+    completeIndex.reset();
+    completeState = PaintState();
+}
+
+void CGraphEnvironment::ReportProgress(std::size_t done, std::size_t total) {
+    double within = total > 0 ? std::min(1.0, static_cast<double>(done) / total) : 1.0;
+    within = drawingSamples ? 0.5 + within / 2 : within / 2;
+    progressShown = std::max(progressShown, progressBase + progressSpan * within);
+    if (!progress(progressShown)) {
+        throw CDrawingCancelled{};
+    }
 }
 
 void CGraphEnvironment::ComposePicture(const std::function<void(CDrawSurface&)>& draw) {
@@ -87,10 +124,13 @@ void CGraphEnvironment::ComposePicture(const std::function<void(CDrawSurface&)>&
         cachedPicture = QImage();
         return;
     }
+    // Drawn into a picture of its own, which becomes the cached one only when complete.
+    QImage picture;
     {
-        const auto memory = targetDC->CreateCompatible(cachedPicture, width, height);
+        const auto memory = targetDC->CreateCompatible(picture, width, height);
         draw(*memory);
     }  // the off-screen surface finishes drawing here
+    cachedPicture = std::move(picture);
     targetDC->BitBlt(ScreenRect{0, 0, width, height}, cachedPicture);
 }
 
@@ -120,8 +160,12 @@ void CGraphEnvironment::DrawScene(CDrawSurface& dc) {
     if (display.intersections) {
         DrawIntersections(*this, dc);  // labels, under the curves like their own
     }
+    // Each object takes an equal share of the progress.
+    progressSpan = objects.empty() ? 1.0 : 1.0 / static_cast<double>(objects.size());
+    progressBase = 0.0;
     for (const auto& object : objects) {
         object->Draw(*this, dc, false);
+        progressBase += progressSpan;
     }
 }
 

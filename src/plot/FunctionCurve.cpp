@@ -24,12 +24,22 @@ constexpr int kSubdivisions = 17;
 constexpr int kRootDepth = kRootSearchDepth;
 constexpr int kExtremumDepth = kExtremumSearchDepth;
 
+// The test "a * b <= 0" without the product: two tiny values of the same sign have a product
+// that rounds to 0, which would make a sign change of nothing. A zero, a NaN and a zero beside
+// an infinity come out as the product would have them.
+bool SignsDiffer(double a, double b) {
+    if (a == 0 || b == 0) {
+        return a * b <= 0;
+    }
+    return (a < 0 && b > 0) || (a > 0 && b < 0);
+}
+
 // Where a bracket lies among the 18 samples of one subdivision, or 0 for none.
 using BracketTest = int (*)(const WorldPoint* s);
 
 int RootBracket(const WorldPoint* s) {
     for (int j = 1; j < kSubdivisions; ++j) {
-        if (!(s[j - 1].y == 0 && s[j].y == 0) && s[j - 1].y * s[j + 1].y <= 0) {
+        if (!(s[j - 1].y == 0 && s[j].y == 0) && SignsDiffer(s[j - 1].y, s[j + 1].y)) {
             return j;
         }
     }
@@ -39,7 +49,7 @@ int RootBracket(const WorldPoint* s) {
 int ExtremumBracket(const WorldPoint* s) {
     for (int j = 1; j < kSubdivisions; ++j) {
         if (s[j - 1].y != s[j].y && s[j + 1].y != s[j].y &&
-            (s[j].y - s[j - 1].y) * (s[j + 1].y - s[j].y) <= 0) {
+            SignsDiffer(s[j].y - s[j - 1].y, s[j + 1].y - s[j].y)) {
             return j;
         }
     }
@@ -119,6 +129,7 @@ int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highl
     std::vector<ScreenPoint> screen(static_cast<std::size_t>(n));
     std::vector<WorldPoint> world(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
+        env.Progress(static_cast<std::size_t>(i), static_cast<std::size_t>(n));
         world[i].x = i * env.XStep() + env.XFrom();
         world[i].y = expression.Evaluate(world[i].x);
         env.WorldToScreen(screen[i], world[i], false);
@@ -128,6 +139,7 @@ int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highl
     // label positions.
     const int middle = n / 2;
     for (int l = 2; l < n - 1; ++l) {
+        env.Progress(static_cast<std::size_t>(l), static_cast<std::size_t>(n));
         const double before = world[l - 1].y;
         const double here = world[l].y;
         const double after = world[l + 1].y;
@@ -141,7 +153,7 @@ int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highl
             ++l;
             continue;
         }
-        if (before * here <= 0 && !(before == 0 && here == 0)) {
+        if (SignsDiffer(before, here) && !(before == 0 && here == 0)) {
             WorldPoint r;
             const SearchOutcome outcome =
                 FindRoot(env, kRootDepth, expression, world[l - 1], world[l + 1], r);
@@ -152,7 +164,7 @@ int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highl
             }
             continue;
         }
-        if (before != here && after != here && (after - here) * (here - before) <= 0) {
+        if (before != here && after != here && SignsDiffer(after - here, here - before)) {
             WorldPoint r;
             const SearchOutcome outcome =
                 FindExtremum(env, kExtremumDepth, expression, world[l - 1], world[l + 1], r);

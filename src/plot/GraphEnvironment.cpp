@@ -15,6 +15,7 @@ CGraphEnvironment::~CGraphEnvironment() {
     game.reset();
     // Entries of the index refer to the objects: drop the index first.
     hitIndex.reset();
+    completeIndex.reset();
     ClearObjects();
 }
 
@@ -37,15 +38,16 @@ void CGraphEnvironment::Prepare(IViewWindow* window, CDrawSurface* dc, const Scr
     view = window;
     targetDC = dc;
 
-    // The sample setting is compared with the previous setting rather than with the
-    // resulting count, so that switching back to automatic sampling renders anew.
-    const bool same = !dirty && rect.right == clientRect.right &&
-                      rect.bottom == clientRect.bottom && newXFrom == xFrom && newXTo == xTo &&
-                      newYTop == yTop && newYBottom == yBottom && newDecimals == decimals &&
-                      samples == sampleSetting && hitIndex != nullptr;
+    const bool same = HasPictureFor(
+        rect, CViewSettings{newXFrom, newXTo, newYTop, newYBottom, samples, newDecimals});
     if (same) {
         unchanged = true;
     } else {
+        // The index of the last complete rendering is kept until the new one is complete,
+        // for a rendering that is cancelled.
+        if (!completeIndex) {
+            completeIndex = std::move(hitIndex);
+        }
         hitIndex = std::make_unique<CHitTestIndex>(rect);
         unchanged = false;
     }
@@ -75,6 +77,36 @@ void CGraphEnvironment::Prepare(IViewWindow* window, CDrawSurface* dc, const Scr
     xStep = (xTo - xFrom) / sampleCount;
     xPerPixel = (xTo - xFrom) / rect.right;
     yPerPixel = (yTop - yBottom) / rect.bottom;
+}
+
+bool CGraphEnvironment::HasPictureFor(const ScreenRect& rect, const CViewSettings& s) const {
+    // The sample setting is compared with the previous setting rather than with the
+    // resulting count, so that switching back to automatic sampling renders anew.
+    return !dirty && rect.right == clientRect.right && rect.bottom == clientRect.bottom &&
+           s.xFrom == xFrom && s.xTo == xTo && s.yTop == yTop && s.yBottom == yBottom &&
+           s.decimals == decimals && s.sampleCount == sampleSetting && hitIndex != nullptr;
+}
+
+CGraphEnvironment::CPaintState CGraphEnvironment::PaintState() const {
+    return {
+        decimals,  sampleCount, sampleSetting, clientRect,       xFrom, xTo, xStep, yTop, yBottom,
+        xPerPixel, yPerPixel,   rootTolerance, extremumTolerance};
+}
+
+void CGraphEnvironment::RestorePaintState(const CPaintState& state) {
+    decimals = state.decimals;
+    sampleCount = state.sampleCount;
+    sampleSetting = state.sampleSetting;
+    clientRect = state.clientRect;
+    xFrom = state.xFrom;
+    xTo = state.xTo;
+    xStep = state.xStep;
+    yTop = state.yTop;
+    yBottom = state.yBottom;
+    xPerPixel = state.xPerPixel;
+    yPerPixel = state.yPerPixel;
+    rootTolerance = state.rootTolerance;
+    extremumTolerance = state.extremumTolerance;
 }
 
 bool CGraphEnvironment::WorldToScreen(ScreenPoint& p, const WorldPoint& w, bool oblique) const {
@@ -116,8 +148,10 @@ void CGraphEnvironment::RemoveObject(COrvImageObject* obj) {
     const auto it = std::find_if(objects.begin(), objects.end(),
                                  [obj](const auto& listed) { return listed.get() == obj; });
     if (it != objects.end()) {
-        if (hitIndex) {
-            hitIndex->Forget(obj);
+        for (CHitTestIndex* index : {hitIndex.get(), completeIndex.get()}) {
+            if (index != nullptr) {
+                index->Forget(obj);
+            }
         }
         objects.erase(it);
     }
@@ -154,9 +188,11 @@ std::size_t CGraphEnvironment::PositionOf(const COrvImageObject* obj) const {
 }
 
 void CGraphEnvironment::ClearObjects() {
-    if (hitIndex) {
-        for (const auto& listed : objects) {
-            hitIndex->Forget(listed.get());
+    for (CHitTestIndex* index : {hitIndex.get(), completeIndex.get()}) {
+        if (index != nullptr) {
+            for (const auto& listed : objects) {
+                index->Forget(listed.get());
+            }
         }
     }
     objects.clear();

@@ -4,21 +4,27 @@
 #pragma once
 
 #include <QImage>
+#include <cstddef>
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "plot/DisplayOptions.h"
 #include "plot/HitTestIndex.h"
 #include "plot/PlotObject.h"
+#include "plot/ViewSettings.h"
 #include "plot/WorldPoint.h"
 #include "surface/Gdi.h"
 
 class CDrawSurface;
 class COrvGameTemplate;
 class IViewWindow;
+
+// Thrown out of a full rendering whose progress callback said to stop; the rendering catches it.
+struct CDrawingCancelled {};
 
 class CGraphEnvironment {
 public:
@@ -31,6 +37,11 @@ public:
     static constexpr int kMaxDecimals = 12;
 
     using LabelObserver = std::function<void(int x, int y, const std::string& text)>;
+    // Asked now and then during a full rendering with the share done so far (0 ... 1); false
+    // cancels the rendering.
+    using ProgressCallback = std::function<bool(double done)>;
+    // The long loops of the drawings report every this many steps.
+    static constexpr std::size_t kProgressStride = 1 << 16;
     using ObjectList = std::list<std::unique_ptr<COrvImageObject>>;
 
     CGraphEnvironment();
@@ -61,6 +72,28 @@ public:
     // What the picture shows beyond the objects; a change renders the picture anew.
     const CDisplayOptions& DisplayOptions() const { return display; }
     void SetDisplayOptions(const CDisplayOptions& options);
+
+    // --- long renderings ---
+    // Set, a full rendering reports its progress to `callback` and stops when it says so.
+    // A cancelled rendering leaves the picture, the hover index and the view window as the
+    // last complete rendering left them, and nothing dirty: that picture stands until
+    // something changes.
+    void SetProgressCallback(ProgressCallback callback) { progress = std::move(callback); }
+    // True when the last full rendering was cancelled.
+    bool WasCancelled() const { return cancelled; }
+    // The long loops of the drawings call this with how far they are, `done` of `total`
+    // steps: cheap unless a callback is set, and the callback is asked every kProgressStride
+    // steps. Throws CDrawingCancelled when it says to stop.
+    void Progress(std::size_t done, std::size_t total) {
+        if (reporting && done % kProgressStride == 0 && done != 0) {
+            ReportProgress(done, total);
+        }
+    }
+    // Whether the cached picture is a full rendering for this client rectangle and these
+    // settings with nothing changed since: then a paint only copies it.
+    bool HasPictureFor(const ScreenRect& rect, const CViewSettings& settings) const;
+    // The view settings of the last Prepare (after a cancelled rendering: of the picture).
+    CViewSettings Settings() const { return {xFrom, xTo, yTop, yBottom, sampleSetting, decimals}; }
 
     // --- the game that may own the view ---
     COrvGameTemplate* Game() const { return game.get(); }
@@ -106,6 +139,22 @@ public:
     std::string FormatReadout(double x, double y) const;
 
     CHitTestIndex* HitIndex() const { return hitIndex.get(); }
+    // While one lives, drawings register nothing in the hover index: the highlight and the
+    // export draw objects again whose samples the full rendering registered once already.
+    class CNoHoverRegistration {
+    public:
+        explicit CNoHoverRegistration(CGraphEnvironment& env)
+            : env(env), previous(env.registering) {
+            env.registering = false;
+        }
+        ~CNoHoverRegistration() { env.registering = previous; }
+        CNoHoverRegistration(const CNoHoverRegistration&) = delete;
+        CNoHoverRegistration& operator=(const CNoHoverRegistration&) = delete;
+
+    private:
+        CGraphEnvironment& env;
+        bool previous;
+    };
     void SetLabelObserver(LabelObserver observer) { labelObserver = std::move(observer); }
 
     // --- the state of the last Prepare, read by the curves ---
@@ -131,7 +180,33 @@ public:
     CDrawSurface* TargetDC() const { return targetDC; }
 
 private:
+    // What a rendering depends on besides the objects: kept from the last complete rendering,
+    // so that a cancelled one can go back to it.
+    struct CPaintState {
+        int decimals;
+        int sampleCount;
+        int sampleSetting;
+        ScreenRect clientRect;
+        double xFrom, xTo, xStep, yTop, yBottom, xPerPixel, yPerPixel;
+        double rootTolerance, extremumTolerance;
+    };
+    CPaintState PaintState() const;
+    void RestorePaintState(const CPaintState& state);
+
     void RenderFull();
+    void ReportProgress(std::size_t done, std::size_t total);
+    // The drawing of samples is the second half of an object's progress, the sampling (or
+    // mapping) before it the first.
+    class CDrawingSamples {
+    public:
+        explicit CDrawingSamples(CGraphEnvironment& env) : env(env) { env.drawingSamples = true; }
+        ~CDrawingSamples() { env.drawingSamples = false; }
+        CDrawingSamples(const CDrawingSamples&) = delete;
+        CDrawingSamples& operator=(const CDrawingSamples&) = delete;
+
+    private:
+        CGraphEnvironment& env;
+    };
 
     int decimals = 0;
     int sampleCount = 0;
@@ -156,6 +231,17 @@ private:
     QImage cachedPicture;
     ObjectList objects;
     std::unique_ptr<CHitTestIndex> hitIndex;
+    // The index of the last complete rendering while a new one is being filled, and its state.
+    std::unique_ptr<CHitTestIndex> completeIndex;
+    std::optional<CPaintState> completeState;
+    ProgressCallback progress;
+    double progressBase = 0.0;  // the share of the rendering before the object being drawn
+    double progressSpan = 1.0;  // the share of the object being drawn
+    double progressShown = 0.0;
+    bool reporting = false;  // a full rendering with a progress callback runs
+    bool drawingSamples = false;
+    bool cancelled = false;
+    bool registering = true;  // drawn samples go into the hover index
     std::unique_ptr<COrvGameTemplate> game;
     LabelObserver labelObserver;
 };

@@ -33,7 +33,7 @@ public:
     bool Register(COrvImageObject* object, ScreenPoint p);
     // The newest entry of p's cell (the rest through `next`), or nullptr.
     HitEntry* Lookup(ScreenPoint p) const;
-    // Draws `object` highlighted on dc.
+    // Draws `object` highlighted on dc; its samples are not registered again.
     bool Highlight(CGraphEnvironment& env, CDrawSurface& dc, COrvImageObject* object);
     // Removes `entry` and has the environment destroy its object; an entry that is not in
     // the index is ignored.

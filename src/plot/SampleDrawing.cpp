@@ -21,13 +21,24 @@ COLORREF HaloTint(COLORREF c) {
 void CGraphEnvironment::DrawRun(COrvImageObject* obj, CDrawSurface& dc,
                                 std::span<const ScreenPoint> s, std::span<const WorldPoint> w) {
     const std::size_t count = std::min(s.size(), w.size());
+    // While a rendering reports its progress, a long run goes in pieces as it grows (each
+    // beginning where the one before ended), and the progress is asked after each: drawing
+    // many points can take long.
+    constexpr std::size_t kPiece = 1024;
+    const CDrawingSamples phase(*this);
     std::size_t runStart = 0;
     for (std::size_t i = 0; i < count; ++i) {
+        Progress(i, count);
         const bool drawable =
             IsValidNumber(w[i].x) && IsValidNumber(w[i].y) && IsInVerticalRange(s[i]);
         if (drawable) {
-            if (hitIndex) {
+            if (hitIndex && registering) {
                 hitIndex->Register(obj, s[i]);
+            }
+            if (reporting && i - runStart == kPiece) {
+                dc.Polyline(s.subspan(runStart, kPiece + 1));
+                runStart = i;
+                ReportProgress(i, count);
             }
             continue;
         }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "curves/FieldLimits.h"
 #include "export/PictureEncoder.h"
 #include "expr/TextError.h"
 #include "plot/ColorText.h"
@@ -43,13 +44,8 @@ bool PasteFormulas(CTarnwickDoc& doc, QWidget* parent) {
             continue;
         }
         const std::string formula = line.toStdString();
-        if (formula.size() > COrvImageFunction::kMaxFormulaBytes) {
-            refused << QStringLiteral("第 %1 行：公式超过 %2 个字节。")
-                           .arg(i + 1)
-                           .arg(COrvImageFunction::kMaxFormulaBytes);
-            continue;
-        }
         try {
+            CheckFunctionFields(formula, kDefaultColorText);
             functions.push_back(BuildFunction(formula, kDefaultColorText));
         } catch (const CTextError& e) {
             refused << QStringLiteral("第 %1 行“%2”：%3")

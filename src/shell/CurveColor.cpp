@@ -11,7 +11,6 @@ namespace {
 
 // The colour text is at most 8 hexadecimal digits; the field's length leaves no room for
 // anything that would later be cut.
-constexpr int kColorFieldBytes = 14;
 
 std::optional<QColor> RunColorDialog(QWidget* owner) {
     // No initial colour and no options: the chooser starts on black.
@@ -35,7 +34,7 @@ CCurveColor::CCurveColor(QWidget* owner, const CDialogUnits& units)
       field(new QLineEdit(owner)),
       button(new QPushButton(QStringLiteral("选择颜色..."), owner)) {
     field->setReadOnly(true);
-    field->setMaxLength(kColorFieldBytes);
+    field->setMaxLength(static_cast<int>(kColorFieldBytes));
     field->setFixedWidth(units.X(54));
     button->setMinimumSize(units.Size(63, 14));
     connect(button, &QPushButton::clicked, this, &CCurveColor::OnChooseColor);

@@ -85,6 +85,13 @@ CMainFrame::CMainFrame(CTarnwickDoc& doc, QWidget* parent)
     viewMenu = BuildViewMenu(*commands, this);
     view->SetContextMenus(objectMenu, viewMenu);
     connect(view, &CTarnwickView::StatusText, this, &CMainFrame::SetPaneText);
+    connect(view, &CTarnwickView::DrawingProgress, this, [this](const QString& text) {
+        if (text.isEmpty()) {
+            panes->ShowIdle();
+        } else {
+            panes->SetPaneText(text);
+        }
+    });
 
     ConnectHandlers();
     tools = new CToolCommands(document, *commands, *view, *objectMenu, gameHost, this);

@@ -8,11 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "plot/GraphEnvironment.h"
 #include "plot/NumberText.h"
 #include "shell/Document.h"
 #include "shell/FieldNumbers.h"
+#include "shell/MessageBox.h"
 #include "shell/ShellGlobals.h"
 #include "shell/Utf8Limit.h"
 
@@ -108,12 +111,24 @@ void SingleSetDlg::OnInitDialog() {
 }
 
 void SingleSetDlg::OnOK() {
-    // Nothing is refused: what has no sound meaning is clamped where it is used.
+    // A range that is not a finite number leaves a view that no key brings back: refused.
+    // Anything else that has no sound meaning is clamped where it is used.
     CViewSettings settings;
-    settings.xFrom = ReadDoubleField(xFromField);
-    settings.xTo = ReadDoubleField(xToField);
-    settings.yBottom = ReadDoubleField(yBottomField);
-    settings.yTop = ReadDoubleField(yTopField);
+    const std::pair<QLineEdit*, double*> ranges[] = {
+        {xFromField, &settings.xFrom},
+        {xToField, &settings.xTo},
+        {yBottomField, &settings.yBottom},
+        {yTopField, &settings.yTop},
+    };
+    for (const auto& [field, value] : ranges) {
+        *value = ReadDoubleField(field);
+        if (!std::isfinite(*value)) {
+            ShowMessage(this, QStringLiteral("坐标范围必须是有限的数！"));
+            field->setFocus();
+            field->selectAll();
+            return;
+        }
+    }
     settings.decimals = std::min(ReadIntField(decimalsField), CGraphEnvironment::kMaxDecimals);
     settings.sampleCount = ReadIntField(samplesField);
     Document().SetViewSettings(settings);

@@ -8,14 +8,18 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "games/GameHost.h"
 #include "games/GameKeys.h"
 #include "plot/GraphEnvironment.h"
 #include "shell/CommandIds.h"
 #include "shell/Document.h"
+#include "shell/DrawingProgress.h"
 #include "shell/MessageBox.h"
 #include "shell/ModifyPlotObject.h"
 #include "shell/ShellGlobals.h"
@@ -39,12 +43,98 @@ CTarnwickView::CTarnwickView(CTarnwickDoc& doc, CGameHost& host, QWidget* parent
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setMinimumSize(1, 1);
+    renderTimer.setSingleShot(true);
+    renderTimer.setInterval(0);
+    connect(&renderTimer, &QTimer::timeout, this, &CTarnwickView::RenderAhead);
     connect(&document, &CTarnwickDoc::ViewsNeedUpdate, this, &CTarnwickView::OnViewsNeedUpdate);
 }
 
 void CTarnwickView::OnViewsNeedUpdate() {
     DropHighlight();
+    ScheduleRender();  // it repaints when done
+}
+
+void CTarnwickView::resizeEvent(QResizeEvent* event) {
+    ScheduleRender();
+    QWidget::resizeEvent(event);
+}
+
+void CTarnwickView::showEvent(QShowEvent* event) {
+    ScheduleRender();  // what changed while the view was hidden is drawn ahead too
+    QWidget::showEvent(event);
+}
+
+void CTarnwickView::ScheduleRender() {
+    if (rendering) {
+        renderAgain = true;
+    } else {
+        renderTimer.start();
+    }
+}
+
+bool CTarnwickView::NeedsFullRender() const {
+    return !theEnvironment.IsGameRunning() &&
+           !theEnvironment.HasPictureFor(ClientRect(), CurrentViewSettings());
+}
+
+bool CTarnwickView::IsHeld() const {
+    return held && held->rect == ClientRect() && held->settings == CurrentViewSettings() &&
+           !theEnvironment.IsDirty();
+}
+
+void CTarnwickView::RenderAhead() {
+    if (rendering || !isVisible() || !NeedsFullRender() || IsHeld()) {
+        update();
+        return;
+    }
+    // Rendered through a surface like the window's (pixel ratio and resolution), into the
+    // cached picture; the paint that follows copies it.
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(devicePixelRatio());
+    scratch.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() / 0.0254)));
+    scratch.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() / 0.0254)));
+    {
+        QPainter painter(&scratch);
+        CPainterSurface surface(painter);
+        CDrawingProgress progress;
+        connect(&progress, &CDrawingProgress::Text, this, &CTarnwickView::DrawingProgress);
+        struct CRendering {
+            bool& flag;
+            ~CRendering() {
+                flag = false;
+                theEnvironment.SetProgressCallback(nullptr);
+            }
+        } renderingEnds{rendering};
+        rendering = true;
+        theEnvironment.SetProgressCallback(
+            [&progress](double done) { return progress.Report(done); });
+        theEnvironment.SetPaintRect(ClientRect());
+        OnDraw(surface);
+    }
+    if (theEnvironment.WasCancelled()) {
+        // The view goes back to the window of the last complete picture, and stays there
+        // until something changes.
+        const CViewSettings shown = theEnvironment.Settings();
+        held = CRequest{ClientRect(), shown};
+        if (!(shown == CurrentViewSettings())) {
+            document.SetViewSettings(shown);
+        }
+    } else {
+        held.reset();
+    }
+    if (renderAgain) {
+        renderAgain = false;
+        renderTimer.start();
+    }
     update();
+}
+
+void CTarnwickView::PaintLastPicture(QPainter& painter, const QRect& area) {
+    painter.fillRect(area, Qt::white);
+    const QImage& picture = theEnvironment.CachedPicture();
+    if (!picture.isNull()) {
+        painter.drawImage(QPointF(0, 0), picture);
+    }
 }
 
 ScreenRect CTarnwickView::ClientRect() const {
@@ -66,8 +156,17 @@ void CTarnwickView::OnDraw(CDrawSurface& dc) {
 
 void CTarnwickView::paintEvent(QPaintEvent* event) {
     const QRect r = event->rect();
-    theEnvironment.SetPaintRect({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
     QPainter painter(this);
+    // While a rendering runs, until one that is due has run, and after one was cancelled,
+    // the last complete picture is what there is to show.
+    if (rendering || (NeedsFullRender() && (renderTimer.isActive() || IsHeld()))) {
+        PaintLastPicture(painter, r);
+        if (!rendering && IsHeld()) {
+            DrawHighlight(painter);
+        }
+        return;
+    }
+    theEnvironment.SetPaintRect({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
     {
         CPainterSurface surface(painter);
         OnDraw(surface);

@@ -1,11 +1,14 @@
 // The view: the drawing area of the main window. It paints only through the graph
 // environment, draws the hover highlight over the copied picture, and turns keys, the mouse
 // and its context menus into changes of the view window and of the plot objects, which it
-// hands to the document; while a game runs, its keys go to the game.
+// hands to the document; while a game runs, its keys go to the game. A full rendering runs
+// ahead of the paint that needs it, where a long one shows its progress and Esc cancels it.
 #pragma once
 
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
+#include <optional>
 
 #include "plot/ViewSettings.h"
 #include "plot/ViewWindow.h"
@@ -57,6 +60,8 @@ public:
 Q_SIGNALS:
     // The mouse read-out for the status bar.
     void StatusText(const QString& text);
+    // How far a long drawing is, for the status bar; empty when it ended.
+    void DrawingProgress(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +70,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void DrawHighlight(QPainter& painter);
@@ -72,6 +79,18 @@ private:
     void DropHighlight() { highlighted = nullptr; }
     // A full redraw: the highlight goes with it.
     void OnViewsNeedUpdate();
+
+    // The full rendering, when one is needed, happens outside the paint, soon: there it may
+    // handle events, show its progress and be cancelled.
+    void ScheduleRender();
+    void RenderAhead();
+    // The cached picture is not the one the view needs now.
+    bool NeedsFullRender() const;
+    // A drawing for the view as it is now was cancelled, and nothing changed since: the last
+    // complete picture stands.
+    bool IsHeld() const;
+    // The last complete picture as it is, and white beside it.
+    void PaintLastPicture(QPainter& painter, const QRect& area);
 
     CTarnwickDoc& document;
     CGameHost& gameHost;
@@ -84,4 +103,13 @@ private:
     bool dragging = false;
     QPoint dragStart;
     CViewSettings dragStartSettings;
+
+    QTimer renderTimer;
+    bool rendering = false;    // a full rendering runs (and handles events meanwhile)
+    bool renderAgain = false;  // something changed while it ran
+    struct CRequest {
+        ScreenRect rect;
+        CViewSettings settings;
+    };
+    std::optional<CRequest> held;  // what the last cancelled drawing was for
 };

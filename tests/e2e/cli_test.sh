@@ -129,6 +129,29 @@ expect 0 --render "$work/t.png" --intersections --labels --function "x^3-3*x" --
 contains "$work/out" "(-0.6180, 1.6180)"
 expect 1 --table "x;0;1"
 
+# What is not a regular file is refused at once, never waited on.
+mkfifo "$work/fifo"
+for path in "$work/fifo" /dev/zero; do
+  "$bin" --render "$work/k5.png" --data "$path" >"$work/out" 2>"$work/err" &
+  reader=$!
+  for _ in $(seq 100); do kill -0 "$reader" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$reader" 2>/dev/null; then
+    fail "--data $path still waits after 10 s"
+    exec 3<>"$work/fifo"; exec 3>&-  # come and go as a writer, so it ends
+    kill "$reader" 2>/dev/null
+  fi
+  wait "$reader"
+  status=$?
+  [ "$status" = 2 ] || fail "--data $path: status $status, expected 2"
+  contains "$work/err" "不是普通文件"
+done
+
+# A formula longer than the dialog takes is refused, not cut and drawn as something else.
+long="x$(printf '+0%.0s' $(seq 126))+1000"
+expect 2 --render "$work/k6.png" --function "$long"
+contains "$work/err" "255"
+[ ! -e "$work/k6.png" ] || fail "a formula over the limit still drew the picture"
+
 if [ "$failures" -eq 0 ]; then
   echo "cli: all checks passed"
 fi

@@ -106,6 +106,125 @@ TEST(CurveArgsTest, RefusalsCarryTheDialogsMessagesAndMalformedValuesAreUsageErr
     }
 }
 
+// A valid text of exactly `bytes` bytes for each kind of field.
+std::string FormulaOf(char variable, std::size_t bytes) {
+    return std::string(1, variable) + "+" + std::string(bytes - 2, '0');
+}
+std::string NumberOf(std::size_t bytes, char last = '1') {
+    return std::string(bytes - 1, '0') + last;
+}
+std::string ColorOf(std::size_t bytes) {
+    return std::string(bytes - 2, '0') + "ff";
+}
+
+// A field longer than its dialog field takes is refused, with a message that says so, rather
+// than cut; a field of exactly that length is taken.
+TEST(CurveArgsTest, FieldsLongerThanTheirDialogFieldsAreRefused) {
+    using Maker = std::string (*)(std::size_t);
+    struct Field {
+        const char* option;
+        std::vector<std::string> fields;  // a valid value
+        std::size_t index;                // the field tried
+        std::size_t limit;                // what its dialog field takes, in bytes
+        Maker make;
+    } cases[] = {
+        {"function", {"x", "ff"}, 0, 255, [](std::size_t n) { return FormulaOf('x', n); }},
+        {"function", {"x", "ff"}, 1, 14, ColorOf},
+        {"param",
+         {"t", "t", "0", "1", "ff"},
+         0,
+         119,
+         [](std::size_t n) { return FormulaOf('t', n); }},
+        {"param",
+         {"t", "t", "0", "1", "ff"},
+         1,
+         119,
+         [](std::size_t n) { return FormulaOf('t', n); }},
+        {"param", {"t", "t", "0", "1", "ff"}, 2, 62, [](std::size_t n) { return NumberOf(n); }},
+        {"param", {"t", "t", "0", "1", "ff"}, 3, 62, [](std::size_t n) { return NumberOf(n); }},
+        {"param", {"t", "t", "0", "1", "ff"}, 4, 14, ColorOf},
+        {"param3d",
+         {"t", "t", "t", "0", "1", "ff"},
+         2,
+         119,
+         [](std::size_t n) { return FormulaOf('t', n); }},
+        {"param3d",
+         {"t", "t", "t", "0", "1", "ff"},
+         4,
+         62,
+         [](std::size_t n) { return NumberOf(n); }},
+        {"polar", {"x", "0", "1", "ff"}, 0, 255, [](std::size_t n) { return FormulaOf('x', n); }},
+        {"polar", {"x", "0", "1", "ff"}, 1, 62, [](std::size_t n) { return NumberOf(n); }},
+        {"polar", {"x", "0", "1", "ff"}, 2, 62, [](std::size_t n) { return NumberOf(n); }},
+        {"polar", {"x", "0", "1", "ff"}, 3, 14, ColorOf},
+        {"conic", {"1", "1", "4"}, 0, 126, [](std::size_t n) { return NumberOf(n); }},
+        {"conic", {"1", "1", "4"}, 1, 126, [](std::size_t n) { return NumberOf(n); }},
+        {"conic", {"1", "1", "4"}, 2, 126, [](std::size_t n) { return NumberOf(n, '4'); }},
+        {"vector",
+         {"v", "0", "0", "1", "1"},
+         0,
+         254,
+         [](std::size_t n) { return std::string(n, 'v'); }},
+        {"vector", {"v", "0", "0", "1", "1"}, 1, 30, [](std::size_t n) { return NumberOf(n); }},
+        {"vector", {"v", "0", "0", "1", "1"}, 4, 30, [](std::size_t n) { return NumberOf(n); }},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t bytes : {c.limit, c.limit + 1, c.limit + 3}) {
+            std::vector<std::string> fields = c.fields;
+            fields[c.index] = c.make(bytes);
+            std::string value;
+            for (const auto& field : fields) {
+                value += (value.empty() ? "" : ";") + field;
+            }
+            SCOPED_TRACE(testing::Message()
+                         << "--" << c.option << " field " << c.index << ", " << bytes << " bytes");
+            CGraphEnvironment env;
+            if (bytes == c.limit) {
+                EXPECT_NO_THROW(AddObjectArg(env, {c.option, value}));
+                EXPECT_EQ(env.Objects().size(), 1u);
+                continue;
+            }
+            try {
+                AddObjectArg(env, {c.option, value});
+                ADD_FAILURE() << "accepted";
+            } catch (const CTextError& e) {
+                EXPECT_NE(e.Text().find("太长"), std::string::npos) << e.Text();
+                EXPECT_NE(e.Text().find(std::to_string(c.limit)), std::string::npos) << e.Text();
+            }
+            EXPECT_TRUE(env.Objects().empty());
+        }
+    }
+    // Bytes, not characters: 85 Chinese characters are 255 bytes, one too many for a name.
+    std::string name;
+    for (int i = 0; i < 85; ++i) {
+        name += "向";
+    }
+    CGraphEnvironment env;
+    EXPECT_THROW(AddObjectArg(env, {"vector", name + ";0;0;1;1"}), CTextError);
+    EXPECT_NO_THROW(AddObjectArg(env, {"vector", name.substr(3) + ";0;0;1;1"}));
+}
+
+TEST(CurveArgsTest, ALongFormulaDrawsNothingAndSaysWhy) {
+    // 258 bytes that, cut to 255, would be drawn as x+1.
+    std::string formula = "x";
+    while (formula.size() < 253) {
+        formula += "+0";
+    }
+    formula += "+1000";
+    ASSERT_EQ(formula.size(), 258u);
+    CRenderRequest request;
+    request.output =
+        (fs::temp_directory_path() / ("tarnwick-long-" + std::to_string(getpid()) + ".png"))
+            .string();
+    request.objects = {{"function", formula}};
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunRender(request, out, err), StatusRefused);
+    EXPECT_NE(err.str().find("255"), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(request.output));
+    fs::remove(request.output);
+}
+
 class DataArgTest : public ::testing::Test {
 protected:
     void SetUp() override {

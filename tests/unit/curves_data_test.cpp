@@ -1,9 +1,14 @@
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
+
+#include "BlockingPaths.h"
 
 #include "curves/DataFileScanner.h"
 #include "curves/ImportData.h"
@@ -158,6 +163,77 @@ TEST_F(DataFileTest, FilesThatCannotBeOpenedAreReported) {
             EXPECT_EQ(e.Text(), "打开文件失败！") << path;
         }
     }
+}
+
+// Paths that are not regular files are refused at once: none of them may make the reader wait
+// for a writer, nor read on forever.
+TEST_F(DataFileTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
+    const std::string notAFile = "不是普通文件，无法读取！";
+    const CFifo fifo((folder / "fifo").string());
+    ASSERT_TRUE(fifo.Made());
+    // A FIFO whose writer is there but never writes nor closes.
+    const CFifo quiet((folder / "quiet").string());
+    ASSERT_TRUE(quiet.Made());
+    int quietWriter = open(quiet.Path().c_str(), O_RDWR | O_CLOEXEC);  // keeps a writer open
+    ASSERT_GE(quietWriter, 0);
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string message;
+        std::function<void()> release;  // sets a waiting reader free
+    } cases[] = {
+        {"a FIFO nobody writes to", fifo.Path(), notAFile, [&] { fifo.Release(); }},
+        {"a FIFO whose writer never closes", quiet.Path(), notAFile,
+         [&] {
+             if (quietWriter >= 0) {
+                 close(quietWriter);
+                 quietWriter = -1;
+             }
+         }},
+        {"a folder", folder.string(), "打开文件失败！", [] {}},
+        {"an endless device", "/dev/zero", notAFile, [] {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string message;
+        CWatchdog watchdog(std::chrono::seconds(20), c.release);
+        try {
+            CPointData().Load(c.path);
+        } catch (const CTextError& e) {
+            message = e.Text();
+        }
+        EXPECT_FALSE(watchdog.Stop()) << "the reader waited for a writer";
+        EXPECT_EQ(message, c.message);
+    }
+    if (quietWriter >= 0) {
+        close(quietWriter);
+    }
+}
+
+TEST_F(DataFileTest, AFileThatKeepsGrowingIsReadAsFarAsItWent) {
+    const std::string path =
+        Write("growing.txt", std::to_string(CPointData::kMaxPointCount) + "\n1 2\n3 4\n5 6\n");
+    std::atomic<bool> stop{false};
+    // A writer that never closes and never stops adding points while it runs.
+    std::thread writer([&] {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        std::string lines;
+        for (int i = 0; i < 1000; ++i) {
+            lines += "7 8\n";
+        }
+        while (!stop) {
+            out << lines << std::flush;
+        }
+    });
+    CPointData data;
+    CWatchdog watchdog(std::chrono::seconds(20), [&] { stop = true; });
+    data.Load(path);
+    const bool waited = watchdog.Stop();
+    stop = true;
+    writer.join();
+    EXPECT_FALSE(waited) << "the reader followed the writer";
+    ASSERT_GE(data.Count(), 3);
+    EXPECT_EQ(data.Points()[2].x, 5);
 }
 
 // What the standard streams read from `content`: the reference the reader must agree with.

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "PlotFixture.h"
 #include "plot/FunctionCurve.h"
@@ -168,6 +171,50 @@ TEST_F(EnvironmentTest, AddRefusesEqualObjectsAndKeepsNewestFirst) {
     EXPECT_FALSE(env.IsListed(sin));
     env.ClearObjects();
     EXPECT_TRUE(env.Objects().empty());
+}
+
+// A full rendering asks its progress callback now and then, with a share that only grows; when
+// the callback says stop, everything stays as the last complete rendering left it.
+TEST_F(EnvironmentTest, ACancelledRenderingKeepsTheLastCompleteOne) {
+    PrepareStart();
+    COrvImageObject* line = env.AddObject(std::make_unique<COrvImageFunction>(0, "x"));
+    env.Render();
+    const qint64 picture = env.CachedPicture().cacheKey();
+    const CViewSettings start = env.Settings();
+
+    // A new window, and enough samples that the callback is asked.
+    std::vector<double> shares;
+    env.SetProgressCallback([&shares](double done) {
+        shares.push_back(done);
+        return shares.size() < 3;
+    });
+    Prepare(800, 600, -1, 1, 1, -1, 200000, 6);
+    env.Render();
+
+    EXPECT_TRUE(env.WasCancelled());
+    ASSERT_EQ(shares.size(), 3u);
+    EXPECT_GT(shares.front(), 0.0);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_LE(shares.back(), 1.0);
+    EXPECT_EQ(env.CachedPicture().cacheKey(), picture);
+    EXPECT_EQ(env.Settings(), start);
+    EXPECT_EQ(env.SampleCount(), 800);
+    EXPECT_DOUBLE_EQ(env.XPerPixel(), 0.0125);
+    EXPECT_FALSE(env.IsDirty());
+    EXPECT_TRUE(env.HasPictureFor({0, 0, 800, 600}, start));
+    // The index is the complete one of the picture: x = 1 lies at (480, 200) there.
+    ASSERT_NE(env.HitIndex()->Lookup({480, 200}), nullptr);
+    EXPECT_EQ(env.HitIndex()->Lookup({480, 200})->object, line);
+
+    // Let through, the same rendering completes.
+    env.SetProgressCallback([](double) { return true; });
+    Prepare(800, 600, -1, 1, 1, -1, 200000, 6);
+    env.Render();
+    EXPECT_FALSE(env.WasCancelled());
+    EXPECT_NE(env.CachedPicture().cacheKey(), picture);
+    EXPECT_EQ(env.Settings(), (CViewSettings{-1, 1, 1, -1, 200000, 6}));
+    EXPECT_EQ(env.HitIndex()->Lookup({480, 200}), nullptr);
+    env.SetProgressCallback(nullptr);
 }
 
 TEST(ValidNumberTest, OnlyFiniteNumbersAreValid) {

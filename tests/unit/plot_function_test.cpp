@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <string>
+#include <tuple>
 
 #include "PlotFixture.h"
 #include "expr/TextError.h"
@@ -135,6 +139,42 @@ TEST_F(FunctionCurveTest, HighlightDrawsTwoPaleBandsUnderTheCurve) {
         EXPECT_EQ(lines[1].pen, (CPen{c.light, 3}));
         EXPECT_EQ(lines[2].pen, (CPen{c.color, 1}));
         EXPECT_EQ(lines[0].points, lines[2].points);
+    }
+}
+
+// Values so small that the product of two of them is 0: a label still needs a real sign change
+// (or a real zero) for a root, and a real change of slope for an extremum.
+TEST_F(FunctionCurveTest, TinyValuesMakeNoFalseRootsOrExtrema) {
+    struct Case {
+        const char* formula;
+        std::vector<double> labelXs;  // where the labels are, the intercept at 0 included
+    } cases[] = {
+        {"(x+10)/10^200", {0}},
+        {"-(x+10)/10^200", {0}},
+        {"(x^2+1)/10^200", {0}},
+        {"(x-3)/10^200", {0, 3}},
+        // The intercept, and the root at 0 beside it, as for sin(x).
+        {"sin(x)/10^200", {-3 * M_PI / 2, -M_PI, -M_PI / 2, 0, 0, M_PI / 2, M_PI, 3 * M_PI / 2}},
+        {"sin(x)/10^300", {-3 * M_PI / 2, -M_PI, -M_PI / 2, 0, 0, M_PI / 2, M_PI, 3 * M_PI / 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        labels.clear();
+        Draw(c.formula);
+        // The intercept may be drawn more than once at the same place.
+        std::set<std::tuple<int, int, std::string>> distinct;
+        for (const auto& label : labels) {
+            distinct.insert({label.x, label.y, label.text});
+        }
+        std::vector<double> xs;
+        for (const auto& label : distinct) {
+            xs.push_back(std::stod(std::get<2>(label).substr(1)));
+        }
+        std::sort(xs.begin(), xs.end());
+        ASSERT_EQ(xs.size(), c.labelXs.size());
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            EXPECT_NEAR(xs[i], c.labelXs[i], 0.01);
+        }
     }
 }
 

@@ -1,7 +1,10 @@
 #include <memory>
 
+#include <QTemporaryDir>
+
 #include "PlotFixture.h"
 #include "curves/Vector.h"
+#include "export/SaveImage.h"
 #include "plot/FunctionCurve.h"
 #include "plot/HitTestIndex.h"
 
@@ -147,6 +150,40 @@ TEST_F(HoverTest, HighlightDrawsTheObjectWithItsBandsAndAddsNoDuplicateEntries) 
     EXPECT_EQ(lines[0].pen, (CPen{RGB(212, 212, 212), 5}));
     EXPECT_EQ(lines[1].pen, (CPen{RGB(170, 170, 170), 3}));
     EXPECT_EQ(lines[2].pen, (CPen{RGB(0, 0, 0), 1}));
+}
+
+// However often the highlight goes to and fro between two objects that share cells, and however
+// often the picture is saved as a drawing, each object's samples stay registered once.
+TEST_F(HoverTest, HighlightsAndExportsAddNoEntries) {
+    PrepareStart();
+    COrvImageObject* rising = env.AddObject(std::make_unique<COrvImageFunction>(0, "x"));
+    COrvImageObject* falling = env.AddObject(std::make_unique<COrvImageFunction>(0, "-x"));
+    env.Render();
+    const int risingEntries = EntriesOf(*env.HitIndex(), rising);
+    const int fallingEntries = EntriesOf(*env.HitIndex(), falling);
+    ASSERT_GT(risingEntries, 0);
+
+    for (int i = 0; i < 1000; ++i) {
+        CRecordingSurface window;
+        env.HitIndex()->Highlight(env, window, i % 2 == 0 ? rising : falling);
+    }
+    EXPECT_EQ(EntriesOf(*env.HitIndex(), rising), risingEntries);
+    EXPECT_EQ(EntriesOf(*env.HitIndex(), falling), fallingEntries);
+
+    QTemporaryDir dir;
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(SaveImage(env, dir.filePath(QStringLiteral("graph.svg"))).ok);
+        CRecordingSurface window;
+        env.HitIndex()->Highlight(env, window, i % 2 == 0 ? rising : falling);
+    }
+    EXPECT_EQ(EntriesOf(*env.HitIndex(), rising), risingEntries);
+    EXPECT_EQ(EntriesOf(*env.HitIndex(), falling), fallingEntries);
+    // The index still finds both where they cross.
+    HitEntry* e = env.HitIndex()->Lookup({400, 300});
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->object, rising);
+    ASSERT_NE(e->next, nullptr);
+    EXPECT_EQ(e->next->object, falling);
 }
 
 }  // namespace

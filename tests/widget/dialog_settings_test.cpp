@@ -1,5 +1,5 @@
-// The coordinate settings dialog: what it shows, what OK stores (nothing is refused), and
-// that Cancel changes nothing.
+// The coordinate settings dialog: what it shows, what OK stores (everything but a range that
+// is not a finite number), and that Cancel changes nothing.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -127,6 +127,45 @@ private Q_SLOTS:
         QCOMPARE(g_sampleCount, stored.samples);
         QVERIFY(fixture.messages.isEmpty());
         QVERIFY(fixture.RedrawRequested());
+    }
+
+    // Numbers that are not finite have no place in a view window: the dialog says so and
+    // stays open, and nothing changes.
+    void nonFiniteRangesAreRefused_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        const char* const texts[] = {"nan", "inf", "-inf", "1e400", "-1e400", "INFINITY", "nan(1)"};
+        const char* const names[] = {"x from", "x to", "y bottom", "y top"};
+        for (int field = 0; field < 4; ++field) {
+            for (const char* text : texts) {
+                QTest::addRow("%s %s", names[field], text) << field << QString::fromLatin1(text);
+            }
+        }
+    }
+    void nonFiniteRangesAreRefused() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        SingleSetDlg dlg(fixture.doc);
+        const int result =
+            WithModalDialogs([&] { return dlg.exec(); },
+                             [&](QDialog*) {
+                                 const QList<QLineEdit*> fields = Fields(dlg);
+                                 fields[1]->setText("7");
+                                 fields[field]->setText(text);
+                                 QTest::keyClick(fields[field], Qt::Key_Return);
+                                 QVERIFY(dlg.isVisible());
+                                 QCOMPARE(fixture.messages.size(), 1);
+                                 QVERIFY(fixture.messages[0].contains(QStringLiteral("有限")));
+                                 QVERIFY(dlg.focusWidget() == fields[field]);
+                             });
+        QCOMPARE(result, 1);
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        const Settings now = Current();
+        QCOMPARE(now.xFrom, -5.0);
+        QCOMPARE(now.xTo, 5.0);
+        QCOMPARE(now.yBottom, -3.0);
+        QCOMPARE(now.yTop, 3.0);
+        QVERIFY(!fixture.RedrawRequested());
     }
 
     void okWithoutEditsRoundsToSixDigits() {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BlockingPaths.h"
 #include "WidgetTestSupport.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageBox.h"
@@ -52,6 +53,30 @@ private Q_SLOTS:
         QCOMPARE(app.MainFrame(), nullptr);
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.first().contains("missing.twk"));
+    }
+
+    // Opening never waits for a writer: what is not a regular file is refused at once.
+    void whatIsNotARegularFileEndsStartUpAtOnce_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
+        QTest::newRow("an endless device") << QStringLiteral("/dev/zero");
+    }
+    void whatIsNotARegularFileEndsStartUpAtOnce() {
+        QFETCH(QString, path);
+        QTemporaryDir dir;
+        const CFifo fifo(QFile::encodeName(dir.filePath("fifo")).toStdString());
+        QVERIFY(fifo.Made());
+        if (!path.startsWith('/')) {
+            path = dir.filePath(path);
+        }
+        CWatchdog watchdog(std::chrono::seconds(20), [&] { fifo.Release(); });
+        const bool started = app.InitInstance({path});
+        QVERIFY2(!watchdog.Stop(), "the open waited for a writer");
+        QVERIFY(!started);
+        QCOMPARE(app.MainFrame(), nullptr);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().contains(path));
+        QVERIFY(messages.first().contains(QStringLiteral("普通文件")));
     }
 
     void qtOwnTextsAreChinese() {
