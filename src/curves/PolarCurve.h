@@ -19,6 +19,7 @@ public:
     // Negative radii are used as they are: the point lies opposite the angle.
     double GetX(double x) const override;
     double GetY(double x) const override;
+    std::optional<CInterval> XBounds(CInterval t) const override;
 
     double TFrom() const { return tFrom; }
     double TTo() const { return tTo; }
