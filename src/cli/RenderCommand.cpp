@@ -1,7 +1,5 @@
 #include "cli/RenderCommand.h"
 
-#include <QImage>
-#include <QPainter>
 #include <ostream>
 
 #include "cli/ObjectOptions.h"
@@ -10,19 +8,17 @@
 #include "export/SaveImage.h"
 #include "expr/TextError.h"
 #include "plot/GraphEnvironment.h"
-#include "surface/PainterSurface.h"
+#include "surface/OffscreenTarget.h"
 
 namespace {
 
-// The full rendering, as the window's paint would do it for a client area of this size.
+// The full rendering, as the window's paint would do it for a client area of this size; only
+// its picture is kept, so nothing is copied to a window.
 void RenderPicture(CGraphEnvironment& env, const CRenderRequest& r) {
-    QImage window(r.width, r.height, QImage::Format_RGB32);
-    QPainter painter(&window);
-    CPainterSurface surface(painter);
+    COffscreenTarget surface;
     const ScreenRect rect{0, 0, r.width, r.height};
     env.SetPaintRect(rect);
-    env.Prepare(nullptr, &surface, rect, r.xFrom, r.xTo, r.yTop, r.yBottom, r.samples,
-                r.decimals);
+    env.Prepare(nullptr, &surface, rect, r.xFrom, r.xTo, r.yTop, r.yBottom, r.samples, r.decimals);
     env.Render();
 }
 

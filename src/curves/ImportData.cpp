@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "plot/GraphEnvironment.h"
 #include "base/Text.h"
+#include "plot/GraphEnvironment.h"
+#include "plot/SampleRun.h"
 #include "surface/DrawSurface.h"
 
 std::string DataFileName(std::string_view path) {
@@ -30,6 +31,16 @@ int COrvImageImportData::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool hig
         return 0;
     }
     CScopedPen pen(dc, CPen{color, 1});
+    if (!highlight) {
+        // One pass over the points, mapped as they are drawn: no copies of millions of them.
+        CSampleRun run(env, this, dc);
+        for (const DataPoint& p : data.Points()) {
+            run.Add(env.PlaneToScreen(p.x, p.y),
+                    CGraphEnvironment::IsValidNumber(p.x) && CGraphEnvironment::IsValidNumber(p.y));
+        }
+        run.Finish();
+        return 0;
+    }
     std::vector<ScreenPoint> screen(static_cast<std::size_t>(n));
     std::vector<WorldPoint> world(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <cmath>
 #include <functional>
 #include <list>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "plot/HitTestIndex.h"
 #include "plot/PlotObject.h"
+#include "plot/ScreenMath.h"
 #include "plot/WorldPoint.h"
 #include "surface/Gdi.h"
 
@@ -67,9 +69,15 @@ public:
 
     // --- mapping ---
     bool WorldToScreen(ScreenPoint& p, const WorldPoint& w, bool oblique) const;
+    // The plane mapping of WorldToScreen, for the loops over millions of points.
+    ScreenPoint PlaneToScreen(double x, double y) const {
+        return {xScale.Trunc(x - xFrom), yScale.Trunc(yTop - y)};
+    }
     bool ScreenToWorld(double& x, double& y, ScreenPoint p) const;
-    static bool IsValidNumber(double v);
-    bool IsInVerticalRange(ScreenPoint p) const;
+    static bool IsValidNumber(double v) { return std::isfinite(v); }
+    bool IsInVerticalRange(ScreenPoint p) const {
+        return clientRect.top <= p.y && p.y <= clientRect.bottom;
+    }
 
     // --- objects ---
     // Takes `obj` into the list unless it, or an equal object, is listed already; returns the
@@ -136,6 +144,8 @@ private:
     double yBottom = 0.0;
     double xPerPixel = 0.0;
     double yPerPixel = 0.0;
+    CScreenScale xScale;  // division by xPerPixel
+    CScreenScale yScale;  // division by yPerPixel
     double rootTolerance = 0.0;
     double extremumTolerance = 0.0;
     int sampleSetting = 0;  // the sample-count setting of the last Prepare, as given

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "plot/GraphEnvironment.h"
+#include "plot/SampleRun.h"
 #include "surface/DrawSurface.h"
 
 namespace {
@@ -21,24 +22,11 @@ COLORREF HaloTint(COLORREF c) {
 void CGraphEnvironment::DrawRun(COrvImageObject* obj, CDrawSurface& dc,
                                 std::span<const ScreenPoint> s, std::span<const WorldPoint> w) {
     const std::size_t count = std::min(s.size(), w.size());
-    std::size_t runStart = 0;
+    CSampleRun run(*this, obj, dc);
     for (std::size_t i = 0; i < count; ++i) {
-        const bool drawable =
-            IsValidNumber(w[i].x) && IsValidNumber(w[i].y) && IsInVerticalRange(s[i]);
-        if (drawable) {
-            if (hitIndex) {
-                hitIndex->Register(obj, s[i]);
-            }
-            continue;
-        }
-        if (i > runStart) {
-            dc.Polyline(s.subspan(runStart, i - runStart));
-        }
-        runStart = i + 1;
+        run.Add(s[i], IsValidNumber(w[i].x) && IsValidNumber(w[i].y));
     }
-    if (count > runStart) {
-        dc.Polyline(s.subspan(runStart, count - runStart));
-    }
+    run.Finish();
 }
 
 void CGraphEnvironment::DrawSamples(COrvImageObject* obj, CDrawSurface& dc,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -43,6 +44,10 @@ public:
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     // Copies the part `source` of `picture` to the same place of this surface.
     virtual void BitBlt(const ScreenRect& source, const QImage& picture) = 0;
+
+    // When a polyline drawn now in the selected pen may first be shortened by CPolylineMerger
+    // without changing a pixel: the width of the picture in pixels. Nothing elsewhere.
+    virtual std::optional<int> ColumnMergeWidth() const { return std::nullopt; }
 
     // Makes `picture` an off-screen picture of width x height pixels suited to this surface
     // (the same device pixel ratio) and returns a surface drawing into it, with fresh default

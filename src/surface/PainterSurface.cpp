@@ -88,8 +88,38 @@ int CPainterSurface::LogicalDpiY() const {
     return device ? device->logicalDpiY() : 96;
 }
 
+QImage* CPainterSurface::DirectPicture() const {
+    QPaintDevice* device = painter.device();
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return nullptr;
+    }
+    auto* image = static_cast<QImage*>(device);
+    const bool plain = (image->format() == QImage::Format_RGB32 ||
+                        image->format() == QImage::Format_ARGB32_Premultiplied) &&
+                       image->devicePixelRatio() == 1.0 && image->isDetached() &&
+                       painter.deviceTransform().type() == QTransform::TxNone &&
+                       !painter.hasClipping() &&
+                       painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                       painter.opacity() == 1.0;
+    return plain ? image : nullptr;
+}
+
 void CPainterSurface::FillPixels(const QRect& pixels, COLORREF color) {
-    if (pixels.isEmpty()) {
+    if (pixels.isEmpty() || uniform == color) {
+        return;
+    }
+    Touch();
+    // An opaque fill of whole pixels replaces them: written row by row straight into the
+    // picture it is the same as the painter's fill, without the painter's set-up per call.
+    if (QImage* image = DirectPicture()) {
+        const QRect area = pixels & image->rect();
+        const QRgb value = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+        uchar* bits = image->bits();
+        const qsizetype stride = image->bytesPerLine();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(bits + y * stride) + area.left();
+            std::fill(row, row + area.width(), value);
+        }
         return;
     }
     // Whole pixels need no antialiasing, and with it a device of fractional pixel ratio
@@ -98,7 +128,18 @@ void CPainterSurface::FillPixels(const QRect& pixels, COLORREF color) {
     painter.fillRect(pixels, ToQColor(color));
 }
 
+std::optional<int> CPainterSurface::ColumnMergeWidth() const {
+    // The painter strokes a one-pixel pen with its cosmetic line drawing only on a plain
+    // raster picture; what the merger keeps the same is what that drawing puts down.
+    const QImage* image = DirectPicture();
+    if (image == nullptr || EffectiveWidth(Pen()) != 1) {
+        return std::nullopt;
+    }
+    return image->width();
+}
+
 void CPainterSurface::StrokeThroughPixelCentres(std::span<const ScreenPoint> points, bool closed) {
+    Touch();
     // Pixel (x, y) spans (x, y) to (x + 1, y + 1) in QPainter's coordinates; a stroke
     // through its centre covers whole pixels across the line for odd pen widths.
     QPolygonF polygon;
@@ -188,6 +229,7 @@ void CPainterSurface::TextOut(int x, int y, std::string_view text) {
         std::abs(std::int64_t{y}) >= kCoordinateLimit) {
         return;
     }
+    Touch();
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     painter.setFont(SelectedQFont());
     const QFontMetrics metrics = painter.fontMetrics();
@@ -209,6 +251,7 @@ void CPainterSurface::BitBlt(const ScreenRect& source, const QImage& picture) {
     if (part.isEmpty()) {
         return;
     }
+    Touch();
     const QRectF pictureArea(part.x() * ratio, part.y() * ratio, part.width() * ratio,
                              part.height() * ratio);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -227,18 +270,23 @@ std::unique_ptr<CDrawSurface> CPainterSurface::CreateCompatible(QImage& picture,
                                                                 int height) {
     const QPaintDevice* device = painter.device();
     const qreal ratio = device ? device->devicePixelRatio() : 1.0;
-    const int dpiX = LogicalDpiX();
-    const int dpiY = LogicalDpiY();
+    return DrawInto(picture, width, height, ratio, LogicalDpiX(), LogicalDpiY());
+}
+
+std::unique_ptr<CDrawSurface> CPainterSurface::DrawInto(QImage& picture, int width, int height,
+                                                        qreal ratio, int dpiX, int dpiY) {
     width = std::max(1, width);
     height = std::max(1, height);
     picture = QImage(static_cast<int>(std::ceil(width * ratio)),
                      static_cast<int>(std::ceil(height * ratio)), QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
-    // The same resolution as this surface, so that a point font has the same pixel size in
-    // the picture as here.
+    // The same resolution as the surface it is compatible with, so that a point font has the
+    // same pixel size in the picture as there.
     picture.setDotsPerMeterX(static_cast<int>(std::lround(dpiX / 0.0254)));
     picture.setDotsPerMeterY(static_cast<int>(std::lround(dpiY / 0.0254)));
     picture.fill(Qt::white);
-    return std::unique_ptr<CDrawSurface>(
+    std::unique_ptr<CPainterSurface> surface(
         new CPainterSurface(std::make_unique<QPainter>(&picture), 0));
+    surface->uniform = RGB(255, 255, 255);
+    return surface;
 }
