@@ -5,6 +5,7 @@
 
 #include "plot/GraphEnvironment.h"
 #include "plot/ScreenMath.h"
+#include "plot/SplitWork.h"
 #include "base/Text.h"
 #include "surface/DrawSurface.h"
 
@@ -105,11 +106,15 @@ int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highl
     }
     std::vector<ScreenPoint> screen(static_cast<std::size_t>(n));
     std::vector<WorldPoint> world(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        world[i].x = i * env.XStep() + env.XFrom();
-        world[i].y = expression.Evaluate(world[i].x);
-        env.WorldToScreen(screen[i], world[i], false);
-    }
+    // Each sample is computed on its own (evaluation is pure), so a long row is shared with a
+    // second thread.
+    SplitWork(world.size(), kSamplesWorthAThread, [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            world[i].x = static_cast<int>(i) * env.XStep() + env.XFrom();
+            world[i].y = expression.Evaluate(world[i].x);
+            env.WorldToScreen(screen[i], world[i], false);
+        }
+    });
 
     // Labels first, so that the curve passes over them. Samples 0, 1 and n - 1 are never
     // label positions.
