@@ -4,7 +4,7 @@
 
 #include "base/Text.h"
 #include "plot/GraphEnvironment.h"
-#include "plot/SplitWork.h"
+#include "plot/WorkSharing.h"
 #include "surface/DrawSurface.h"
 
 COrvImageParam3D::COrvImageParam3D(COLORREF c, std::string_view x, std::string_view y,
@@ -31,7 +31,7 @@ int COrvImageParam3D::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highli
     // Signed: a range typed backwards is sampled backwards.
     const double step = (tTo - tFrom) / n;
     // Each sample on its own (evaluation is pure): a long row is shared with a second thread.
-    SplitWork(world.size(), kSamplesWorthAThread, [&](std::size_t from, std::size_t to) {
+    ShareRanges(world.size(), kSamplesPerShare, [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
             const double t = static_cast<int>(i) * step + tFrom;
             world[i] = WorldPoint{GetX(t), GetY(t), GetZ(t)};

@@ -1,11 +1,13 @@
 // Putting the picture on the view: the cached copy, or a full rendering of the frame
 // (background, grid, axes) and every object into a fresh off-screen picture.
 #include <QImage>
+#include <vector>
 
 #include "plot/Arrow.h"
 #include "plot/GameTemplate.h"
 #include "plot/GraphEnvironment.h"
 #include "plot/ScreenMath.h"
+#include "plot/WorkSharing.h"
 #include "plot/ViewWindow.h"
 #include "surface/DrawSurface.h"
 
@@ -101,6 +103,14 @@ void CGraphEnvironment::DrawScene(CDrawSurface& dc) {
     const int width = clientRect.right;
     const int height = clientRect.bottom;
 
+    // The objects work out what they will draw first, two at a time; only the drawing itself
+    // keeps to their order.
+    std::vector<COrvImageObject*> pending;
+    for (const auto& object : objects) {
+        pending.push_back(object.get());
+    }
+    ShareWork(pending.size(), [&](std::size_t i) { pending[i]->PrepareDraw(*this); });
+
     dc.SelectPen(CPen{kWhite, 1});
     dc.SelectBrush(CBrush{kWhite});
     dc.Rectangle(0, 0, width, height);
@@ -124,19 +134,16 @@ void CGraphEnvironment::DrawGrid(CDrawSurface& dc) {
 
     // The rows and columns of the axes have formulas of their own; they may differ from the
     // mapped axes by a pixel.
+    std::vector<int> rows;
+    std::vector<int> columns;
     const long long y0 = TruncToScreen(yTop / (yTop - yBottom) * h);
-    auto row = [&](int y) {
-        dc.MoveTo(0, y);
-        dc.LineTo(w, y);
-    };
+    auto row = [&](int y) { rows.push_back(y); };
     LinesBelow(y0, h, row);
     LinesAbove(y0, h, row);
 
     const long long x0 = TruncToScreen(xFrom / (xFrom - xTo) * w);
-    auto column = [&](int x) {
-        dc.MoveTo(x, 0);
-        dc.LineTo(x, h);
-    };
+    auto column = [&](int x) { columns.push_back(x); };
     LinesBelow(x0, w, column);
     LinesAbove(x0, w, column);
+    dc.GridLines(rows, columns, w, h);
 }

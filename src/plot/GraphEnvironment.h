@@ -21,6 +21,29 @@ class CDrawSurface;
 class COrvGameTemplate;
 class IViewWindow;
 
+// Everything the samples and the coordinate labels of a function curve follow from, besides
+// the formula: equal settings give equal samples and labels.
+struct CSampleSettings {
+    ScreenRect clientRect;
+    int sampleCount = 0;
+    int decimals = 0;
+    double xFrom = 0.0;
+    double xStep = 0.0;
+    double yTop = 0.0;
+    double xPerPixel = 0.0;
+    double yPerPixel = 0.0;
+    double rootTolerance = 0.0;
+    double extremumTolerance = 0.0;
+    friend bool operator==(const CSampleSettings&, const CSampleSettings&) = default;
+};
+
+// A coordinate label: its text and where its top-left corner goes.
+struct CPlotLabel {
+    int x = 0;
+    int y = 0;
+    std::string text;
+};
+
 class CGraphEnvironment {
 public:
     // The oblique angle of the 3D mapping, a little below pi/4.
@@ -122,6 +145,10 @@ public:
     double XPerPixel() const { return xPerPixel; }
     double YPerPixel() const { return yPerPixel; }
     double RootTolerance() const { return rootTolerance; }
+    CSampleSettings SampleSettings() const {
+        return {clientRect, sampleCount, decimals, xFrom,     xStep,
+                yTop,       xPerPixel,   yPerPixel, rootTolerance, extremumTolerance};
+    }
     double ExtremumTolerance() const { return extremumTolerance; }
     // The surface of the paint in progress; null outside a paint.
     CDrawSurface* TargetDC() const { return targetDC; }

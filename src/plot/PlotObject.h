@@ -27,6 +27,10 @@ public:
 
     // Draws the object; `highlight` is set when it is drawn as the object under the mouse.
     virtual int Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) = 0;
+    // Works out ahead, without drawing, what the next Draw for the paint `env` is prepared for
+    // will need, so that a full rendering can do that for several objects at once on several
+    // threads. It may read `env` and change nothing but this object.
+    virtual void PrepareDraw(const CGraphEnvironment&) {}
     virtual int GetObjectSize() const = 0;
     // True when `other` counts as the same curve, so that adding it again is refused.
     virtual bool IsSameAs(const COrvImageObject& other) const = 0;

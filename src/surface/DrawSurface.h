@@ -32,6 +32,11 @@ public:
     // A line from the current position to (x, y) in the selected pen; (x, y) becomes the
     // current position.
     void LineTo(int x, int y);
+    // Lines across the whole of a width x height picture in the selected pen: first every row
+    // of `rows` from (0, y) to (width, y), then every column of `columns` from (x, 0) to
+    // (x, height), each as MoveTo and LineTo draw it.
+    virtual void GridLines(std::span<const int> rows, std::span<const int> columns, int width,
+                           int height);
     // Connected lines through the points in the selected pen; the current position stays.
     virtual void Polyline(std::span<const ScreenPoint> points) = 0;
     // A closed polygon outlined with the pen and filled with the brush.

@@ -22,6 +22,8 @@ public:
     CPainterSurface(const CPainterSurface&) = delete;
     CPainterSurface& operator=(const CPainterSurface&) = delete;
 
+    void GridLines(std::span<const int> rows, std::span<const int> columns, int width,
+                   int height) override;
     void Polyline(std::span<const ScreenPoint> points) override;
     void Polygon(std::span<const ScreenPoint> points) override;
     void Rectangle(int left, int top, int right, int bottom) override;
@@ -57,7 +59,15 @@ private:
     // painting. Null otherwise.
     QImage* DirectPicture() const;
     // Something other than a fill of the colour it has everywhere goes onto the picture.
-    void Touch() { uniform.reset(); }
+    void Touch() {
+        if (pendingFill) {
+            Materialize();
+        }
+        uniform.reset();
+    }
+    // Writes the uniform colour a fresh picture has into its pixels, which were left unwritten
+    // so that the grid can write them in the same pass.
+    void Materialize();
     void StrokeThroughPixelCentres(std::span<const ScreenPoint> points, bool closed);
 
     std::unique_ptr<QPainter> ownedPainter;  // for the surfaces CreateCompatible makes
@@ -70,4 +80,6 @@ private:
     // The one colour of every pixel while nothing has been drawn on a fresh picture: filling
     // with it again changes nothing.
     std::optional<COLORREF> uniform;
+    // The picture's pixels are not written yet; they are `uniform` as far as anyone can tell.
+    bool pendingFill = false;
 };

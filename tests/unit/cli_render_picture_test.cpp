@@ -36,8 +36,8 @@ QImage WindowPicture(const CRenderRequest& request) {
     CPainterSurface surface(painter);
     const ScreenRect rect{0, 0, request.width, request.height};
     env.SetPaintRect(rect);
-    env.Prepare(nullptr, &surface, rect, request.xFrom, request.xTo, request.yTop,
-                request.yBottom, request.samples, request.decimals);
+    env.Prepare(nullptr, &surface, rect, request.xFrom, request.xTo, request.yTop, request.yBottom,
+                request.samples, request.decimals);
     env.Render();
     return env.CachedPicture();
 }

@@ -14,13 +14,47 @@ namespace {
 // Every operator and every library function, alone and combined, with poles, domain edges
 // and turning points inside some of the intervals drawn below.
 const char* const kFormulas[] = {
-    "x",          "-x",           "x+3",        "2-x",          "x*x*x",       "x^2",
-    "-x^2",       "x^3",          "x^(-2)",     "x^0.5",        "2^x",         "x^x",
-    "1/x",        "(x+1)/(x-2)",  "sqrt(x)",    "ceil(x)",      "floor(x)",    "rand(x)",
-    "sin(x)",     "cos(x)",       "tan(x)",     "cot(x)",       "ln(x)",       "log(x)",
-    "abs(x)",     "asin(x)",      "acos(x)",    "atan(x)",      "sinh(x)",     "cosh(x)",
-    "tanh(x)",    "sin(7*x)^2",   "5.2*cos(9*x)", "6-60*sin(x)^2", "2.828*tan(x)", "2/cos(x)",
-    "-(x-1)^2+x", "ln(x^2+1)",    "sqrt(abs(x))*ln(x^2+1)-tan(x/3)", "sin(1/x)", "x*sin(x)",
+    "x",
+    "-x",
+    "x+3",
+    "2-x",
+    "x*x*x",
+    "x^2",
+    "-x^2",
+    "x^3",
+    "x^(-2)",
+    "x^0.5",
+    "2^x",
+    "x^x",
+    "1/x",
+    "(x+1)/(x-2)",
+    "sqrt(x)",
+    "ceil(x)",
+    "floor(x)",
+    "rand(x)",
+    "sin(x)",
+    "cos(x)",
+    "tan(x)",
+    "cot(x)",
+    "ln(x)",
+    "log(x)",
+    "abs(x)",
+    "asin(x)",
+    "acos(x)",
+    "atan(x)",
+    "sinh(x)",
+    "cosh(x)",
+    "tanh(x)",
+    "sin(7*x)^2",
+    "5.2*cos(9*x)",
+    "6-60*sin(x)^2",
+    "2.828*tan(x)",
+    "2/cos(x)",
+    "-(x-1)^2+x",
+    "ln(x^2+1)",
+    "sqrt(abs(x))*ln(x^2+1)-tan(x/3)",
+    "sin(1/x)",
+    "x*sin(x)",
 };
 
 TEST(ExprInterval, BoundsHoldEveryValueEvaluatedInside) {
@@ -61,9 +95,9 @@ struct CNoBoundsCase {
 // Where a value is not finite, or not a number, somewhere inside: no bounds at all.
 TEST(ExprInterval, NoBoundsAcrossAPoleOrOutsideTheDomain) {
     const CNoBoundsCase cases[] = {
-        {"1/x", -1, 1},        {"tan(x)", 1, 2},      {"cot(x)", -0.5, 0.5}, {"ln(x)", -1, 2},
-        {"sqrt(x)", -1, 1},    {"asin(x)", 0.5, 1.5}, {"x^0.5", -2, 2},      {"sinh(x)", 700, 720},
-        {"x^(-2)", -1, 1},     {"2/cos(x)", 1, 2},    {"(-8)^x", 0, 1},
+        {"1/x", -1, 1},     {"tan(x)", 1, 2},      {"cot(x)", -0.5, 0.5}, {"ln(x)", -1, 2},
+        {"sqrt(x)", -1, 1}, {"asin(x)", 0.5, 1.5}, {"x^0.5", -2, 2},      {"sinh(x)", 700, 720},
+        {"x^(-2)", -1, 1},  {"2/cos(x)", 1, 2},    {"(-8)^x", 0, 1},
     };
     for (const CNoBoundsCase& c : cases) {
         EXPECT_FALSE(CExpression(c.formula).Enclose(CInterval{c.lo, c.hi})) << c.formula;

@@ -48,7 +48,8 @@ const CSampleCase kCases[] = {
     {"NoisyWave", [](double x, std::mt19937& r) { return 2 * std::sin(x) + Unit(r) - 0.5; }, 40000},
     {"NaNGaps",
      [](double x, std::mt19937& r) {
-         return std::fmod(std::fabs(x), 1.0) < 0.15 || Unit(r) < 0.01 ? kNaN : std::sin(3 * x) + Unit(r);
+         return std::fmod(std::fabs(x), 1.0) < 0.15 || Unit(r) < 0.01 ? kNaN
+                                                                      : std::sin(3 * x) + Unit(r);
      },
      30000},
     {"SpikesOffThePicture",
@@ -147,7 +148,8 @@ TEST(MergedRuns, TheIndexHoldsWhatRegisteringEveryDrawnPointGives) {
     std::vector<WorldPoint> world;
     for (int i = 0; i < 20000; ++i) {
         const double x = -5.2 + 10.4 * i / 20000;
-        world.push_back({x, Unit(random) < 0.05 ? kNaN : 2.9 * std::sin(9 * x) + 0.2 * Unit(random), 0});
+        world.push_back(
+            {x, Unit(random) < 0.05 ? kNaN : 2.9 * std::sin(9 * x) + 0.2 * Unit(random), 0});
     }
     QImage picture(kWidth, kHeight, QImage::Format_RGB32);
     QPainter painter(&picture);

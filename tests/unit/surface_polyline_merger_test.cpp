@@ -76,8 +76,8 @@ std::string FirstDifference(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             if (a.pixel(x, y) != b.pixel(x, y)) {
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + "): " +
-                       std::to_string(a.pixel(x, y) & 0xFFFFFF) + " drawn in full, " +
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                       "): " + std::to_string(a.pixel(x, y) & 0xFFFFFF) + " drawn in full, " +
                        std::to_string(b.pixel(x, y) & 0xFFFFFF) + " merged";
             }
         }
@@ -123,7 +123,8 @@ const CMergeCase kCases[] = {
      true},
     {"NarrowNoise",
      [](std::mt19937& r) {
-         return Columns(0, kWidth - 1, 30, [&](int x, int) { return 20 + x / 8 + Uniform(r, 0, 2); });
+         return Columns(0, kWidth - 1, 30,
+                        [&](int x, int) { return 20 + x / 8 + Uniform(r, 0, 2); });
      },
      true},
     {"SmoothDense",
@@ -134,7 +135,9 @@ const CMergeCase kCases[] = {
      },
      true},
     {"SteepStaircase",
-     [](std::mt19937&) { return Columns(2, 12, 9, [](int x, int k) { return (x - 2) * 4 + k / 2; }); },
+     [](std::mt19937&) {
+         return Columns(2, 12, 9, [](int x, int k) { return (x - 2) * 4 + k / 2; });
+     },
      false},
     {"OneColumnUpAndDown",
      [](std::mt19937& r) {
