@@ -1,5 +1,5 @@
-// PNG bytes of a 32-bit RGB picture written straight through libpng, tuned for drawings: one
-// cheap filter and light compression, which for large plain areas cost a fraction of the
+// PNG bytes of a 32-bit RGB picture written straight through libpng, tuned for drawings: no
+// filter and light compression, which for large plain areas cost a fraction of the
 // general-purpose settings and decode to the very same pixels.
 #pragma once
 
