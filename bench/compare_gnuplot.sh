@@ -7,6 +7,7 @@
 #   BEFORE=path/to/other/tarnwick   also times another build in the same run (before/after)
 #   CASES="functions formats data"  the groups to run (all by default)
 #   DATA=folder                     where the data files are kept (made once, reused)
+#   COUNTS="1000000 10000000"       the sizes of the data files
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 bin="${1:-$here/../build/src/tarnwick}"
@@ -14,6 +15,7 @@ make_points="${2:-$(dirname "$bin")/../bench/make_points}"
 before="${BEFORE:-}"
 cases="${CASES:-functions formats data}"
 data="${DATA:-/tmp/tarnwick-bench-data}"
+counts="${COUNTS:-1000000 10000000}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
@@ -93,9 +95,7 @@ if [[ " $cases " == *" formats "* ]]; then
 fi
 
 if [[ " $cases " == *" data "* ]]; then
-  echo
-  echo "## peak memory"
-  for count in 1000000 10000000; do
+  for count in $counts; do
     for shape in smooth noisy; do
       file=$("$make_points" "$data" "$shape" "$count")
       gnuplot_script png "$work/g.png" "plot '$file' every ::1 using 1:2 with lines notitle" \
