@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <fontconfig/fontconfig.h>
+
 #include <QGuiApplication>
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 #include <unistd.h>
 
 #include "cli/CommandLine.h"
@@ -43,7 +46,11 @@ int RunCommandLine(int argc, char** argv, const std::vector<std::string>& args) 
             // No display is needed: draw on Qt's offscreen platform unless told otherwise.
             setenv("QT_QPA_PLATFORM", "offscreen", 0);
             EnsureRuntimeDirectory();
+            // Reading the font configuration takes a few milliseconds, as long as a good part
+            // of starting Qt: do both at once. Qt finds fontconfig ready when it first needs it.
+            std::thread fonts([] { FcInit(); });
             QGuiApplication app(argc, argv);
+            fonts.join();
             // Qt takes the process locale from the environment; numbers are always written
             // and read with ".".
             std::setlocale(LC_NUMERIC, "C");

@@ -1,7 +1,5 @@
 #include "cli/RenderCommand.h"
 
-#include <QImage>
-#include <QPainter>
 #include <ostream>
 #include <vector>
 
@@ -16,15 +14,14 @@
 #include "plot/GraphEnvironment.h"
 #include "plot/NumberField.h"
 #include "plot/ValueTable.h"
-#include "surface/PainterSurface.h"
+#include "surface/OffscreenTarget.h"
 
 namespace {
 
-// The full rendering, as the window's paint would do it for a client area of this size.
+// The full rendering, as the window's paint would do it for a client area of this size; only
+// its picture is kept, so nothing is copied to a window.
 void RenderPicture(CGraphEnvironment& env, const CRenderRequest& r, const CViewSettings& s) {
-    QImage window(r.width, r.height, QImage::Format_RGB32);
-    QPainter painter(&window);
-    CPainterSurface surface(painter);
+    COffscreenTarget surface;
     const ScreenRect rect{0, 0, r.width, r.height};
     env.SetPaintRect(rect);
     env.Prepare(nullptr, &surface, rect, s.xFrom, s.xTo, s.yTop, s.yBottom, s.sampleCount,

@@ -1,5 +1,6 @@
 #include "curves/CurveRange.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -9,6 +10,9 @@ namespace {
 
 constexpr int kSamplesPerCall = 8;
 constexpr long long kJumpPixels = 5;
+// Beyond an edge by this much a point lies outside the hover index and out of reach of every
+// pen, the widest being 5 pixels.
+constexpr long long kBeyondPixels = 10;
 
 // Five pixels or more apart on either axis; off-picture sentinels take part without overflow.
 bool IsJump(ScreenPoint p, ScreenPoint q) {
@@ -26,13 +30,14 @@ public:
           env(env),
           dc(dc),
           highlight(highlight),
-          left(static_cast<long long>(env.ClientRect().left) - kJumpPixels),
-          right(static_cast<long long>(env.ClientRect().right) + kJumpPixels) {}
+          left(static_cast<long long>(env.ClientRect().left) - kBeyondPixels),
+          right(static_cast<long long>(env.ClientRect().right) + kBeyondPixels) {}
 
     // Draws [a, b] with at most `budget` samples (at least eight) and returns those taken.
     long long Draw(double a, double b, int depth, long long budget) {
-        taken += kSamplesPerCall;
-        env.Progress(static_cast<std::size_t>(taken), static_cast<std::size_t>(kMaxCurveSamples));
+        sampled += kSamplesPerCall;
+        env.Progress(static_cast<std::size_t>(sampled),
+                     static_cast<std::size_t>(kMaxCurveSamples));
         const double step = std::fabs(b - a) / 7;
         double t[kSamplesPerCall];
         WorldPoint w[kSamplesPerCall];
@@ -46,7 +51,7 @@ public:
         int splits[kSamplesPerCall];
         int splitCount = 0;
         for (int i = 1; i < kSamplesPerCall; ++i) {
-            if (NeedsRefinement(s[i - 1], s[i])) {
+            if (NeedsRefinement(s[i - 1], s[i], t[i - 1], t[i])) {
                 splits[splitCount++] = i;
             }
         }
@@ -72,15 +77,34 @@ public:
     }
 
 private:
-    // Neighbours far apart with one of them within the height of the picture, unless both lie
-    // beyond the same side edge, where the line between them cannot be seen either.
-    bool NeedsRefinement(ScreenPoint p, ScreenPoint q) const {
+    // Neighbours far apart with one of them within the height of the picture. Two beyond the
+    // same side edge are refined too, unless the curve provably stays beyond it in between: it
+    // may come back into the picture.
+    bool NeedsRefinement(ScreenPoint p, ScreenPoint q, double t0, double t1) const {
         if (!IsJump(p, q) || !(env.IsInVerticalRange(p) || env.IsInVerticalRange(q))) {
             return false;
         }
         const bool leftOf = p.x < left && q.x < left;
         const bool rightOf = p.x > right && q.x > right;
-        return !leftOf && !rightOf;
+        return !(leftOf || rightOf) || !StaysBeyond(rightOf, t0, t1);
+    }
+
+    // Whether every point of the curve for t in [t0, t1] maps beyond the side edge, far enough
+    // that neither a line nor the hover index can reach the picture from it.
+    bool StaysBeyond(bool rightOfPicture, double t0, double t1) const {
+        const std::optional<CInterval> x = curve.XBounds(WidenParameterRange(t0, t1));
+        if (!x || env.XPerPixel() == 0 || !std::isfinite(env.XPerPixel())) {
+            return false;
+        }
+        const double a = (x->lo - env.XFrom()) / env.XPerPixel();
+        const double b = (x->hi - env.XFrom()) / env.XPerPixel();
+        // A pixel of room for the rounding of the mapping; a point past the int range would
+        // map to the off-picture sentinel, which is not beyond this edge.
+        constexpr double kIntRange = 2e9;
+        const double lo = std::min(a, b);
+        const double hi = std::max(a, b);
+        return rightOfPicture ? (lo > static_cast<double>(right) + 1 && hi < kIntRange)
+                              : (hi < static_cast<double>(left) - 1 && lo > -kIntRange);
     }
 
     // The samples [from, to) as one run, when it has two or more.
@@ -97,9 +121,9 @@ private:
     CGraphEnvironment& env;
     CDrawSurface& dc;
     bool highlight;
-    long long left;   // refinement is of no use left of this
-    long long right;  // or right of this
-    long long taken = 0;  // samples so far, for the progress
+    long long left;   // points left of this are beyond the left edge
+    long long right;  // and right of this beyond the right edge
+    long long sampled = 0;  // samples so far, for the progress
 };
 
 }  // namespace

@@ -3,6 +3,9 @@
 // Parametric and polar curves draw through it.
 #pragma once
 
+#include <optional>
+
+#include "expr/Interval.h"
 #include "surface/Gdi.h"
 
 class CGraphEnvironment;
@@ -15,6 +18,8 @@ public:
     virtual ~CPlaneCurve() = default;
     virtual double GetX(double t) const = 0;
     virtual double GetY(double t) const = 0;
+    // Bounds of GetX over the parameters in t, where they can be proven; nothing otherwise.
+    virtual std::optional<CInterval> XBounds(CInterval) const { return std::nullopt; }
 
 protected:
     CPlaneCurve() = default;
@@ -33,7 +38,8 @@ inline constexpr long long kMaxCurveSamples = 1 << 18;
 // Draws `curve` for t from a upward in steps of |b - a| / 7 (a range typed backwards runs
 // upward too), as `object` in `color`, and returns the number of samples taken. Two
 // neighbouring samples five pixels or more apart are refined with eight samples between them,
-// unless neither lies within the height of the picture, or both lie beyond the same side edge. The
+// unless neither lies within the height of the picture, or the curve provably stays beyond one
+// side edge all the way between them (XBounds), so that refining puts nothing into view. The
 // budget is shared fairly between the stretches to refine, so a curve that jumps at every scale
 // near one point cannot starve the smooth rest of it; where the depth or the budget runs out the
 // curve is left open between the two samples, as it is across a jump.

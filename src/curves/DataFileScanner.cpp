@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "plot/WorkSharing.h"
+
 namespace {
 
 // The white space of the classic locale.
@@ -187,4 +189,96 @@ bool CDataFileScanner::ExtractDouble(double& value) {
         return true;
     }
     return false;
+}
+
+namespace {
+
+// A block is converted in pieces of about this size, two at a time.
+constexpr std::ptrdiff_t kPieceBytes = 1 << 16;
+
+struct CPlainRun {
+    const char* at;  // where converting stopped
+    bool irregular;  // at a number that needs ExtractDouble's care, or does not convert
+};
+
+// Converts the plain numbers that begin before `stop` (a blank or `last`) into `out`, up to
+// `limit` of them: an optional sign, a digit or the point, and an end before `last` that no
+// further number character follows. Stops at the first number that is anything else.
+CPlainRun ConvertPlain(const char* p, const char* stop, const char* last, std::vector<double>& out,
+                       std::size_t limit) {
+    while (out.size() < limit) {
+        while (p < stop && IsSpace(*p)) {
+            ++p;
+        }
+        if (p >= stop) {
+            return {p, false};
+        }
+        const char* digits = AfterSign(p, last, true);
+        if (digits == nullptr) {
+            return {p, true};
+        }
+        double value = 0.0;
+        const auto result = std::from_chars(*p == '+' ? digits : p, last, value);
+        if (result.ec != std::errc() || result.ptr >= last || IsNumberChar(*result.ptr)) {
+            return {p, true};
+        }
+        out.push_back(value);
+        p = result.ptr;
+    }
+    return {p, false};
+}
+
+}  // namespace
+
+std::size_t CDataFileScanner::ExtractDoubles(
+    std::size_t count, const std::function<void(std::span<const double>)>& take) {
+    std::size_t done = 0;
+    std::vector<std::vector<double>> converted;
+    std::vector<CPlainRun> runs;
+    std::vector<const char*> starts;
+    while (done < count && fd >= 0) {
+        const char* first = buffer.data() + pos;
+        const char* last = buffer.data() + end;
+        if (!failed) {
+            // The block in pieces that end at a blank, so that no number is cut; the pieces
+            // are converted at once where a second thread is free, and taken in order.
+            starts.assign(1, first);
+            for (const char* cut = first + kPieceBytes; cut < last; cut += kPieceBytes) {
+                cut = std::find_if(std::max(cut, starts.back()), last, IsSpace);
+                if (cut < last) {
+                    starts.push_back(cut);
+                }
+            }
+            const std::size_t pieces = starts.size();
+            converted.resize(std::max(converted.size(), pieces));
+            runs.assign(pieces, CPlainRun{last, false});
+            const std::size_t limit = count - done;
+            ShareWork(pieces, [&](std::size_t k) {
+                const char* stop = k + 1 < pieces ? starts[k + 1] : last;
+                converted[k].clear();
+                runs[k] = ConvertPlain(starts[k], stop, last, converted[k], limit);
+            });
+            for (std::size_t k = 0; k < pieces && done < count; ++k) {
+                std::vector<double>& values = converted[k];
+                values.resize(std::min(values.size(), count - done));
+                take(values);
+                done += values.size();
+                pos = static_cast<std::size_t>(runs[k].at - buffer.data());
+                if (runs[k].irregular) {
+                    break;
+                }
+            }
+            if (done == count) {
+                break;
+            }
+        }
+        // The end of what is read, or a number that needs care: the way ExtractDouble goes.
+        double value = 0.0;
+        if (!ExtractDouble(value)) {
+            break;
+        }
+        take(std::span<const double>(&value, 1));
+        ++done;
+    }
+    return done;
 }

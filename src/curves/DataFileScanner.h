@@ -3,7 +3,9 @@
 // but fast: the file is read in large blocks and converted with std::from_chars.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,12 @@ public:
     // no digits, or when the value is too large for a double. A number that ends at the end
     // of the file converts like any other.
     bool ExtractDouble(double& value);
+    // Up to `count` doubles, exactly as that many ExtractDouble would read them, stopping at
+    // the first that fails; they are handed to `take` in order, a batch at a time, and their
+    // number is returned. Plain numbers within what has been read are converted in a tight
+    // loop, and a large block by this thread and one more, each taking half of it.
+    std::size_t ExtractDoubles(std::size_t count,
+                               const std::function<void(std::span<const double>)>& take);
 
     // The size of a regular file in bytes, or -1 when it is not known.
     long long FileSize() const { return fileSize; }

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "plot/GraphEnvironment.h"
 #include "base/Text.h"
+#include "plot/GraphEnvironment.h"
+#include "plot/SampleRun.h"
 #include "surface/DrawSurface.h"
 
 std::string DataFileName(std::string_view path) {
@@ -34,6 +35,19 @@ int COrvImageImportData::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool hig
         return 0;
     }
     CScopedPen pen(dc, CPen{color, 1});
+    if (!highlight) {
+        // One pass over the points, mapped as they are drawn: no copies of millions of them.
+        // Progress is asked as the points go by, so a long drawing can be cancelled.
+        CSampleRun run(env, this, dc);
+        std::size_t done = 0;
+        for (const DataPoint& p : data.Points()) {
+            env.Progress(done++, static_cast<std::size_t>(n));
+            run.Add(env.PlaneToScreen(p.x, p.y),
+                    CGraphEnvironment::IsValidNumber(p.x) && CGraphEnvironment::IsValidNumber(p.y));
+        }
+        run.Finish();
+        return 0;
+    }
     std::vector<ScreenPoint> screen(static_cast<std::size_t>(n));
     std::vector<WorldPoint> world(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {

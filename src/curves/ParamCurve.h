@@ -28,6 +28,7 @@ public:
 
     double GetX(double t) const override { return exprX.Evaluate(t); }
     double GetY(double t) const override { return exprY.Evaluate(t); }
+    std::optional<CInterval> XBounds(CInterval t) const override { return exprX.Enclose(t); }
 
     const char* Label() const { return label; }
     const std::string& TextX() const { return textX; }

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "plot/GraphEnvironment.h"
 #include "base/Text.h"
+#include "plot/GraphEnvironment.h"
+#include "plot/WorkSharing.h"
 #include "surface/DrawSurface.h"
 
 COrvImageParam3D::COrvImageParam3D(COLORREF c, std::string_view x, std::string_view y,
@@ -29,12 +30,15 @@ int COrvImageParam3D::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highli
     std::vector<WorldPoint> world(static_cast<std::size_t>(n));
     // Signed: a range typed backwards is sampled backwards.
     const double step = (tTo - tFrom) / n;
-    for (int i = 0; i < n; ++i) {
-        env.Progress(static_cast<std::size_t>(i), static_cast<std::size_t>(n));
-        const double t = i * step + tFrom;
-        world[i] = WorldPoint{GetX(t), GetY(t), GetZ(t)};
-        env.WorldToScreen(screen[i], world[i], true);
-    }
+    // Each sample on its own (evaluation is pure): a long row is shared with a second thread.
+    ShareRanges(world.size(), kSamplesPerShare, [&](std::size_t from, std::size_t to) {
+        env.Progress(from, world.size());
+        for (std::size_t i = from; i < to; ++i) {
+            const double t = static_cast<int>(i) * step + tFrom;
+            world[i] = WorldPoint{GetX(t), GetY(t), GetZ(t)};
+            env.WorldToScreen(screen[i], world[i], true);
+        }
+    });
     env.DrawSamples(this, dc, screen, world, color, highlight);
     return 0;
 }

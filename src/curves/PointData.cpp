@@ -33,11 +33,18 @@ void CPointData::Load(const std::string& path, std::size_t blockSize) {
     }
     points.reserve(
         static_cast<std::size_t>(std::min<long long>(count, PairsThatFit(in.FileSize()))));
-    for (int i = 0; i < count; ++i) {
-        DataPoint p;
-        if (!in.ExtractDouble(p.x) || !in.ExtractDouble(p.y)) {
-            break;
+    // The pairs up to the first number that does not convert; a pair cut short by it is
+    // dropped with the rest.
+    bool haveX = false;
+    double x = 0.0;
+    in.ExtractDoubles(2 * static_cast<std::size_t>(count), [&](std::span<const double> values) {
+        for (const double v : values) {
+            if (haveX) {
+                points.push_back({x, v});
+            } else {
+                x = v;
+            }
+            haveX = !haveX;
         }
-        points.push_back(p);
-    }
+    });
 }

@@ -17,6 +17,12 @@ double COrvImagePolar::GetY(double x) const {
     return r * std::sin(x);
 }
 
+std::optional<CInterval> COrvImagePolar::XBounds(CInterval t) const {
+    const std::optional<CInterval> r = expression.Enclose(t);
+    const std::optional<CInterval> c = EncloseCos(t);
+    return r && c ? EncloseProduct(*r, *c) : std::nullopt;
+}
+
 int COrvImagePolar::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) {
     CScopedPen pen(dc, CPen{color, 1});
     DrawCurveRange(this, *this, color, env, dc, tFrom, tTo, highlight);

@@ -11,6 +11,8 @@ public:
     COrvImagePolar(COLORREF color, std::string_view formula, double tFrom, double tTo);
 
     int Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) override;
+    // Drawn through DrawCurveRange, which samples as it goes: nothing to work out ahead.
+    void PrepareDraw(const CGraphEnvironment&) override {}
     int GetObjectSize() const override { return sizeof(*this); }
     // Identity is the function's: the same kind and formula, whatever the range.
     int GetTypeId() const override { return TypeId(PlotType::Polar); }
@@ -19,6 +21,7 @@ public:
     // Negative radii are used as they are: the point lies opposite the angle.
     double GetX(double x) const override;
     double GetY(double x) const override;
+    std::optional<CInterval> XBounds(CInterval t) const override;
 
     double TFrom() const { return tFrom; }
     double TTo() const { return tTo; }

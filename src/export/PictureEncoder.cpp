@@ -10,6 +10,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 
+#include "export/PngEncoder.h"
 #include "surface/PainterSurface.h"
 
 namespace {
@@ -79,6 +80,13 @@ CEncodedPicture EncodePdf(int width, int height, const SceneDrawer& drawScene) {
 }  // namespace
 
 CEncodedPicture EncodeRaster(const QImage& image, PictureFormat format) {
+    if (format == PictureFormat::Png && IsPlainRgbPicture(image)) {
+        QByteArray bytes = EncodePng(image);
+        if (bytes.isEmpty()) {
+            return Failure(QStringLiteral("the PNG picture could not be encoded"));
+        }
+        return {true, std::move(bytes), {}};
+    }
     const QByteArray name = RasterFormatName(format);
     if (name.isEmpty()) {
         return Failure(QStringLiteral("not a raster picture format"));

@@ -25,3 +25,11 @@ struct ExprNode {
     double value = 0.0;       // Constant
     MathFunc func = nullptr;  // Function
 };
+
+// A power whose exponent is written as the number 2: both evaluations compute it as a * a, the
+// correctly rounded square, where the C library's pow may be off by one unit in the last place.
+// Every other power, a folded 1+1 included, is pow.
+inline bool IsSquareOfLiteralTwo(const ExprNode& node) {
+    return node.kind == ExprKind::Power && node.right && node.right->kind == ExprKind::Constant &&
+           !node.right->negate && node.right->value == 2.0;
+}

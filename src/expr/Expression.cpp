@@ -58,7 +58,7 @@ double CExpression::EvaluateNode(const ExprNode* node, double x) {
                     r = a / b;
                     break;
                 default:
-                    r = std::pow(a, b);
+                    r = IsSquareOfLiteralTwo(*node) ? a * a : std::pow(a, b);
                     break;
             }
             break;

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "expr/ExprNode.h"
+#include "expr/Interval.h"
 
 class FlatProgram;
 
@@ -20,6 +22,11 @@ public:
     // The value for x. Never allocates; mathematical faults give NaN or an infinity. Throws
     // CTextError only for an expression that was moved from.
     double Evaluate(double x) const;
+
+    // Bounds of every value Evaluate gives for x in `x` (see Enclose), or nothing.
+    std::optional<CInterval> Enclose(CInterval x) const {
+        return root ? ::Enclose(*root, x) : std::nullopt;
+    }
 
     // The plain recursive walk of the tree, the reference that Evaluate must agree with bit
     // for bit. Throws CTextError for a null node or a node of an unknown kind.

@@ -7,9 +7,10 @@
 // - subtrees without the variable become constants computed by the tree walk itself;
 // - an operator's operands may be computed in the other order (everything is pure);
 // - a function is called by name, but it is the very function the tree points at.
-// Nothing else is rewritten. In particular pow(x, 2) is not x * x: this C library's pow is not
-// correctly rounded and differs from x * x for about one x in 1200. A negation cannot move
-// into its operands either: -(a + b) and -a - b differ in the sign of zero.
+// - a power with the exponent written as 2 is a * a in both (IsSquareOfLiteralTwo).
+// Nothing else is rewritten. In particular a power with any other exponent stays pow: x^3 is not
+// x * x * x. A negation cannot move into its operands either: -(a + b) and -a - b differ in the
+// sign of zero.
 #include "expr/Program.h"
 
 #include <cmath>
@@ -81,6 +82,7 @@ enum Op : std::uint8_t {
     kNegate,
     kCall,                                      // acc = f(acc), for a function outside the library
     kCallOfVar,                                 // push acc; acc = f(x)
+    kSquare,                                    // acc = acc * acc
     TARNWICK_FUNCTIONS(TARNWICK_ENUM_FUNCTION)  //
     TARNWICK_BINARY_OPERATORS(TARNWICK_ENUM_BINARY)  //
     kOpCount,
@@ -161,6 +163,10 @@ private:
     }
 
     void EmitBinary(const ExprNode& node) {
+        if (IsSquareOfLiteralTwo(node)) {
+            EmitSquare(*node.left);
+            return;
+        }
         const ExprNode& left = *node.left;
         const ExprNode& right = *node.right;
         const Leaf l = LeafOf(left);
@@ -188,6 +194,16 @@ private:
             Emit(right);
             Append(BinaryOp(node.kind, kStackAcc));
             --depth;
+        }
+    }
+
+    // a * a, with a computed once.
+    void EmitSquare(const ExprNode& base) {
+        if (LeafOf(base) == Leaf::kVar) {
+            Push(BinaryOp(ExprKind::Multiply, kVarVar));
+        } else {
+            Emit(base);
+            Append(kSquare);
         }
     }
 
@@ -233,6 +249,7 @@ double FlatProgram::Run(double x) const {
         &&OpNegate,
         &&OpCall,
         &&OpCallOfVar,
+        &&OpSquare,
         TARNWICK_FUNCTIONS(TARNWICK_LABEL_FUNCTION)       //
         TARNWICK_BINARY_OPERATORS(TARNWICK_LABEL_BINARY)  //
     };
@@ -270,6 +287,9 @@ OpCall:
 OpCallOfVar:
     *top++ = acc;
     acc = in->f(x);
+    TARNWICK_NEXT;
+OpSquare:
+    acc = acc * acc;
     TARNWICK_NEXT;
 
 #define TARNWICK_FUNCTION_HANDLERS(name) \

@@ -3,12 +3,14 @@
 #include <QImage>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "plot/Arrow.h"
 #include "plot/GameTemplate.h"
 #include "plot/GraphEnvironment.h"
 #include "plot/Intersections.h"
 #include "plot/ScreenMath.h"
+#include "plot/WorkSharing.h"
 #include "plot/ViewWindow.h"
 #include "surface/DrawSurface.h"
 
@@ -83,6 +85,8 @@ void CGraphEnvironment::RenderFull() {
     progressBase = 0.0;
     progressSpan = 1.0;
     progressShown = 0.0;
+    stopAsked = false;
+    renderingThread = std::this_thread::get_id();
     reporting = static_cast<bool>(progress);
     struct CReportingEnds {
         bool& on;
@@ -108,11 +112,18 @@ void CGraphEnvironment::RenderFull() {
     completeState = PaintState();
 }
 
-void CGraphEnvironment::ReportProgress(std::size_t done, std::size_t total) {
+void CGraphEnvironment::ReportProgress(std::size_t done, std::size_t total) const {
+    if (std::this_thread::get_id() != renderingThread) {
+        if (stopAsked) {
+            throw CDrawingCancelled{};
+        }
+        return;
+    }
     double within = total > 0 ? std::min(1.0, static_cast<double>(done) / total) : 1.0;
     within = drawingSamples ? 0.5 + within / 2 : within / 2;
     progressShown = std::max(progressShown, progressBase + progressSpan * within);
     if (!progress(progressShown)) {
+        stopAsked = true;
         throw CDrawingCancelled{};
     }
 }
@@ -141,6 +152,14 @@ void CGraphEnvironment::DrawScene(CDrawSurface& dc) {
     }
     const int width = clientRect.right;
     const int height = clientRect.bottom;
+
+    // The objects work out what they will draw first, two at a time; only the drawing itself
+    // keeps to their order.
+    std::vector<COrvImageObject*> pending;
+    for (const auto& object : objects) {
+        pending.push_back(object.get());
+    }
+    ShareWork(pending.size(), [&](std::size_t i) { pending[i]->PrepareDraw(*this); });
 
     dc.SelectPen(CPen{kWhite, 1});
     dc.SelectBrush(CBrush{kWhite});
@@ -176,19 +195,16 @@ void CGraphEnvironment::DrawGrid(CDrawSurface& dc) {
 
     // The rows and columns of the axes have formulas of their own; they may differ from the
     // mapped axes by a pixel.
+    std::vector<int> rows;
+    std::vector<int> columns;
     const long long y0 = TruncToScreen(yTop / (yTop - yBottom) * h);
-    auto row = [&](int y) {
-        dc.MoveTo(0, y);
-        dc.LineTo(w, y);
-    };
+    auto row = [&](int y) { rows.push_back(y); };
     LinesBelow(y0, h, row);
     LinesAbove(y0, h, row);
 
     const long long x0 = TruncToScreen(xFrom / (xFrom - xTo) * w);
-    auto column = [&](int x) {
-        dc.MoveTo(x, 0);
-        dc.LineTo(x, h);
-    };
+    auto column = [&](int x) { columns.push_back(x); };
     LinesBelow(x0, w, column);
     LinesAbove(x0, w, column);
+    dc.GridLines(rows, columns, w, h);
 }

@@ -5,6 +5,7 @@
 
 #include "plot/GraphEnvironment.h"
 #include "plot/ScreenMath.h"
+#include "plot/WorkSharing.h"
 #include "base/Text.h"
 #include "surface/DrawSurface.h"
 
@@ -85,9 +86,10 @@ SearchOutcome Refine(int depth, const SampledFunction& function, WorldPoint lo, 
 }
 
 // The label of a root or extremum beside the sample where it was found.
-void DrawPointLabel(CGraphEnvironment& env, CDrawSurface& dc, ScreenPoint at, int dx,
-                    const WorldPoint& r) {
-    env.DrawLabel(dc, OffsetScreen(at.x, dx), OffsetScreen(at.y, 3), env.FormatReadout(r.x, r.y));
+void AddPointLabel(const CGraphEnvironment& env, std::vector<CPlotLabel>& labels, ScreenPoint at,
+                   int dx, const WorldPoint& r) {
+    labels.push_back(
+        {OffsetScreen(at.x, dx), OffsetScreen(at.y, 3), env.FormatReadout(r.x, r.y)});
 }
 
 }  // namespace
@@ -120,20 +122,28 @@ SearchOutcome FindExtremumOf(const CGraphEnvironment& env, int depth,
                   });
 }
 
-int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) {
-    CScopedPen pen(dc, CPen{color, 1});
+COrvImageFunction::CLayout COrvImageFunction::LayOut(const CGraphEnvironment& env) const {
+    CLayout layout;
+    layout.settings = env.SampleSettings();
     const int n = env.SampleCount();
     if (n <= 0) {
-        return 0;
+        return layout;
     }
-    std::vector<ScreenPoint> screen(static_cast<std::size_t>(n));
-    std::vector<WorldPoint> world(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        env.Progress(static_cast<std::size_t>(i), static_cast<std::size_t>(n));
-        world[i].x = i * env.XStep() + env.XFrom();
-        world[i].y = expression.Evaluate(world[i].x);
-        env.WorldToScreen(screen[i], world[i], false);
-    }
+    std::vector<ScreenPoint>& screen = layout.screen;
+    std::vector<WorldPoint>& world = layout.world;
+    std::vector<CPlotLabel>& labels = layout.labels;
+    screen.resize(static_cast<std::size_t>(n));
+    world.resize(static_cast<std::size_t>(n));
+    // Each sample is computed on its own (evaluation is pure), so a long row is shared with a
+    // second thread.
+    ShareRanges(world.size(), kSamplesPerShare, [&](std::size_t from, std::size_t to) {
+        env.Progress(from, world.size());
+        for (std::size_t i = from; i < to; ++i) {
+            world[i].x = static_cast<int>(i) * env.XStep() + env.XFrom();
+            world[i].y = expression.Evaluate(world[i].x);
+            env.WorldToScreen(screen[i], world[i], false);
+        }
+    });
 
     // Labels first, so that the curve passes over them. Samples 0, 1 and n - 1 are never
     // label positions.
@@ -149,7 +159,7 @@ int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highl
             const double y0 = expression.Evaluate(0);
             ScreenPoint p;
             env.WorldToScreen(p, WorldPoint{0, y0, 0}, false);
-            env.DrawLabel(dc, OffsetScreen(p.x, 5), OffsetScreen(p.y, 3), env.FormatReadout(0, y0));
+            labels.push_back({OffsetScreen(p.x, 5), OffsetScreen(p.y, 3), env.FormatReadout(0, y0)});
             ++l;
             continue;
         }
@@ -159,7 +169,7 @@ int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highl
                 FindRoot(env, kRootDepth, expression, world[l - 1], world[l + 1], r);
             if (outcome != SearchOutcome::FailedAtFirst &&
                 CGraphEnvironment::IsValidNumber(r.y)) {
-                DrawPointLabel(env, dc, screen[l], dx, r);
+                AddPointLabel(env, labels, screen[l], dx, r);
                 ++l;
             }
             continue;
@@ -170,11 +180,30 @@ int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highl
                 FindExtremum(env, kExtremumDepth, expression, world[l - 1], world[l + 1], r);
             if (outcome != SearchOutcome::FailedAtFirst &&
                 CGraphEnvironment::IsValidNumber(r.y)) {
-                DrawPointLabel(env, dc, screen[l], dx, r);
+                AddPointLabel(env, labels, screen[l], dx, r);
             }
         }
     }
 
-    env.DrawSamples(this, dc, screen, world, color, highlight);
+    return layout;
+}
+
+void COrvImageFunction::PrepareDraw(const CGraphEnvironment& env) {
+    prepared = LayOut(env);
+}
+
+int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) {
+    CScopedPen pen(dc, CPen{color, 1});
+    if (env.SampleCount() <= 0) {
+        return 0;
+    }
+    CLayout layout = prepared && prepared->settings == env.SampleSettings()
+                         ? std::move(*prepared)
+                         : LayOut(env);
+    prepared.reset();
+    for (const CPlotLabel& label : layout.labels) {
+        env.DrawLabel(dc, label.x, label.y, label.text);
+    }
+    env.DrawSamples(this, dc, layout.screen, layout.world, color, highlight);
     return 0;
 }

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "expr/Expression.h"
+#include "plot/GraphEnvironment.h"
 #include "plot/PlotObject.h"
 #include "plot/WorldPoint.h"
 #include "surface/Gdi.h"
@@ -19,6 +22,8 @@ public:
     COrvImageFunction(COLORREF color, std::string_view formula);
 
     int Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) override;
+    // Samples the formula and finds the labels for the paint `env` is prepared for.
+    void PrepareDraw(const CGraphEnvironment& env) override;
     int GetObjectSize() const override { return sizeof(*this); }
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::Function); }
@@ -32,6 +37,19 @@ protected:
     std::string formula;
     COLORREF color;
     CExpression expression;
+
+private:
+    // What Draw puts on the surface, worked out without a surface: the labels, in the order
+    // they are drawn, then the samples.
+    struct CLayout {
+        CSampleSettings settings;
+        std::vector<ScreenPoint> screen;
+        std::vector<WorldPoint> world;
+        std::vector<CPlotLabel> labels;
+    };
+    CLayout LayOut(const CGraphEnvironment& env) const;
+
+    std::optional<CLayout> prepared;  // by PrepareDraw, for the next Draw
 };
 
 // How a refinement of a root or an extremum ended.

@@ -77,6 +77,8 @@ void CGraphEnvironment::Prepare(IViewWindow* window, CDrawSurface* dc, const Scr
     xStep = (xTo - xFrom) / sampleCount;
     xPerPixel = (xTo - xFrom) / rect.right;
     yPerPixel = (yTop - yBottom) / rect.bottom;
+    xScale = CScreenScale(xPerPixel);
+    yScale = CScreenScale(yPerPixel);
 }
 
 bool CGraphEnvironment::HasPictureFor(const ScreenRect& rect, const CViewSettings& s) const {
@@ -116,8 +118,7 @@ bool CGraphEnvironment::WorldToScreen(ScreenPoint& p, const WorldPoint& w, bool 
         u = w.y - w.x * std::sin(kObliqueAngle);
         v = w.z - w.x * std::cos(kObliqueAngle);
     }
-    p.x = TruncToScreen((u - xFrom) / xPerPixel);
-    p.y = TruncToScreen((yTop - v) / yPerPixel);
+    p = PlaneToScreen(u, v);
     return true;
 }
 
@@ -125,12 +126,6 @@ bool CGraphEnvironment::ScreenToWorld(double& x, double& y, ScreenPoint p) const
     x = p.x * xPerPixel + xFrom;
     y = yTop - p.y * yPerPixel;
     return true;
-}
-
-bool CGraphEnvironment::IsValidNumber(double v) { return std::isfinite(v); }
-
-bool CGraphEnvironment::IsInVerticalRange(ScreenPoint p) const {
-    return clientRect.top <= p.y && p.y <= clientRect.bottom;
 }
 
 COrvImageObject* CGraphEnvironment::AddObject(std::unique_ptr<COrvImageObject> obj) {

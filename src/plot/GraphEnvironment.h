@@ -4,18 +4,22 @@
 #pragma once
 
 #include <QImage>
+#include <atomic>
 #include <cstddef>
+#include <cmath>
 #include <functional>
 #include <list>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 
 #include "plot/DisplayOptions.h"
 #include "plot/HitTestIndex.h"
 #include "plot/PlotObject.h"
 #include "plot/ViewSettings.h"
+#include "plot/ScreenMath.h"
 #include "plot/WorldPoint.h"
 #include "surface/Gdi.h"
 
@@ -25,6 +29,28 @@ class IViewWindow;
 
 // Thrown out of a full rendering whose progress callback said to stop; the rendering catches it.
 struct CDrawingCancelled {};
+// Everything the samples and the coordinate labels of a function curve follow from, besides
+// the formula: equal settings give equal samples and labels.
+struct CSampleSettings {
+    ScreenRect clientRect;
+    int sampleCount = 0;
+    int decimals = 0;
+    double xFrom = 0.0;
+    double xStep = 0.0;
+    double yTop = 0.0;
+    double xPerPixel = 0.0;
+    double yPerPixel = 0.0;
+    double rootTolerance = 0.0;
+    double extremumTolerance = 0.0;
+    friend bool operator==(const CSampleSettings&, const CSampleSettings&) = default;
+};
+
+// A coordinate label: its text and where its top-left corner goes.
+struct CPlotLabel {
+    int x = 0;
+    int y = 0;
+    std::string text;
+};
 
 class CGraphEnvironment {
 public:
@@ -83,8 +109,10 @@ public:
     bool WasCancelled() const { return cancelled; }
     // The long loops of the drawings call this with how far they are, `done` of `total`
     // steps: cheap unless a callback is set, and the callback is asked every kProgressStride
-    // steps. Throws CDrawingCancelled when it says to stop.
-    void Progress(std::size_t done, std::size_t total) {
+    // steps. Throws CDrawingCancelled when it says to stop. Work shared with the helper
+    // thread calls it too: only the rendering thread asks the callback, the helper stops once
+    // it has said to.
+    void Progress(std::size_t done, std::size_t total) const {
         if (reporting && done % kProgressStride == 0 && done != 0) {
             ReportProgress(done, total);
         }
@@ -104,9 +132,15 @@ public:
 
     // --- mapping ---
     bool WorldToScreen(ScreenPoint& p, const WorldPoint& w, bool oblique) const;
+    // The plane mapping of WorldToScreen, for the loops over millions of points.
+    ScreenPoint PlaneToScreen(double x, double y) const {
+        return {xScale.Trunc(x - xFrom), yScale.Trunc(yTop - y)};
+    }
     bool ScreenToWorld(double& x, double& y, ScreenPoint p) const;
-    static bool IsValidNumber(double v);
-    bool IsInVerticalRange(ScreenPoint p) const;
+    static bool IsValidNumber(double v) { return std::isfinite(v); }
+    bool IsInVerticalRange(ScreenPoint p) const {
+        return clientRect.top <= p.y && p.y <= clientRect.bottom;
+    }
 
     // --- objects ---
     // Takes `obj` into the list unless it, or an equal object, is listed already; returns the
@@ -139,6 +173,8 @@ public:
     std::string FormatReadout(double x, double y) const;
 
     CHitTestIndex* HitIndex() const { return hitIndex.get(); }
+    // The index drawn samples go into now: none while registration is off.
+    CHitTestIndex* RegistrationIndex() const { return registering ? hitIndex.get() : nullptr; }
     // While one lives, drawings register nothing in the hover index: the highlight and the
     // export draw objects again whose samples the full rendering registered once already.
     class CNoHoverRegistration {
@@ -175,6 +211,10 @@ public:
     double XPerPixel() const { return xPerPixel; }
     double YPerPixel() const { return yPerPixel; }
     double RootTolerance() const { return rootTolerance; }
+    CSampleSettings SampleSettings() const {
+        return {clientRect, sampleCount, decimals, xFrom,     xStep,
+                yTop,       xPerPixel,   yPerPixel, rootTolerance, extremumTolerance};
+    }
     double ExtremumTolerance() const { return extremumTolerance; }
     // The surface of the paint in progress; null outside a paint.
     CDrawSurface* TargetDC() const { return targetDC; }
@@ -194,7 +234,7 @@ private:
     void RestorePaintState(const CPaintState& state);
 
     void RenderFull();
-    void ReportProgress(std::size_t done, std::size_t total);
+    void ReportProgress(std::size_t done, std::size_t total) const;
     // The drawing of samples is the second half of an object's progress, the sampling (or
     // mapping) before it the first.
     class CDrawingSamples {
@@ -223,6 +263,8 @@ private:
     double yBottom = 0.0;
     double xPerPixel = 0.0;
     double yPerPixel = 0.0;
+    CScreenScale xScale;  // division by xPerPixel
+    CScreenScale yScale;  // division by yPerPixel
     double rootTolerance = 0.0;
     double extremumTolerance = 0.0;
     int sampleSetting = 0;  // the sample-count setting of the last Prepare, as given
@@ -237,7 +279,9 @@ private:
     ProgressCallback progress;
     double progressBase = 0.0;  // the share of the rendering before the object being drawn
     double progressSpan = 1.0;  // the share of the object being drawn
-    double progressShown = 0.0;
+    mutable double progressShown = 0.0;
+    mutable std::atomic<bool> stopAsked{false};
+    std::thread::id renderingThread;
     bool reporting = false;  // a full rendering with a progress callback runs
     bool drawingSamples = false;
     bool cancelled = false;

@@ -31,6 +31,10 @@ public:
     // Draws what lies under the grid, the axes and every curve (a shaded area); most kinds
     // have nothing there.
     virtual void DrawUnderlay(CGraphEnvironment& /*env*/, CDrawSurface& /*dc*/) {}
+    // Works out ahead, without drawing, what the next Draw for the paint `env` is prepared for
+    // will need, so that a full rendering can do that for several objects at once on several
+    // threads. It may read `env` and change nothing but this object.
+    virtual void PrepareDraw(const CGraphEnvironment&) {}
     virtual int GetObjectSize() const = 0;
     // True when `other` counts as the same curve, so that adding it again is refused.
     virtual bool IsSameAs(const COrvImageObject& other) const = 0;

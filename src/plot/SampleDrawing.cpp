@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "plot/GraphEnvironment.h"
+#include "plot/SampleRun.h"
 #include "surface/DrawSurface.h"
 
 namespace {
@@ -21,35 +22,15 @@ COLORREF HaloTint(COLORREF c) {
 void CGraphEnvironment::DrawRun(COrvImageObject* obj, CDrawSurface& dc,
                                 std::span<const ScreenPoint> s, std::span<const WorldPoint> w) {
     const std::size_t count = std::min(s.size(), w.size());
-    // While a rendering reports its progress, a long run goes in pieces as it grows (each
-    // beginning where the one before ended), and the progress is asked after each: drawing
-    // many points can take long.
-    constexpr std::size_t kPiece = 1024;
+    // The progress is asked as the samples go by; a long drawing can be cancelled between any
+    // two of them.
     const CDrawingSamples phase(*this);
-    std::size_t runStart = 0;
+    CSampleRun run(*this, obj, dc);
     for (std::size_t i = 0; i < count; ++i) {
         Progress(i, count);
-        const bool drawable =
-            IsValidNumber(w[i].x) && IsValidNumber(w[i].y) && IsInVerticalRange(s[i]);
-        if (drawable) {
-            if (hitIndex && registering) {
-                hitIndex->Register(obj, s[i]);
-            }
-            if (reporting && i - runStart == kPiece) {
-                dc.Polyline(s.subspan(runStart, kPiece + 1));
-                runStart = i;
-                ReportProgress(i, count);
-            }
-            continue;
-        }
-        if (i > runStart) {
-            dc.Polyline(s.subspan(runStart, i - runStart));
-        }
-        runStart = i + 1;
+        run.Add(s[i], IsValidNumber(w[i].x) && IsValidNumber(w[i].y));
     }
-    if (count > runStart) {
-        dc.Polyline(s.subspan(runStart, count - runStart));
-    }
+    run.Finish();
 }
 
 void CGraphEnvironment::DrawSamples(COrvImageObject* obj, CDrawSurface& dc,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <climits>
+#include <cmath>
 
 inline int TruncToScreen(double v) {
     if (v > -2147483649.0 && v < 2147483648.0) {
@@ -23,3 +24,37 @@ inline int OffsetScreen(int a, int b) {
     }
     return static_cast<int>(sum);
 }
+
+// TruncToScreen(numerator / divisor) for one divisor and many numerators, mostly without the
+// division: the product with the reciprocal differs from the quotient by a few units in the
+// last place at most, so where it lies well inside an integer's unit interval both truncate to
+// the same integer. Next to an integer, beyond the range of an int, or for anything not finite
+// it divides after all.
+class CScreenScale {
+public:
+    CScreenScale() = default;
+    explicit CScreenScale(double divisor) : divisor(divisor), reciprocal(1.0 / divisor) {
+        usable = std::isnormal(divisor) && std::isnormal(reciprocal);
+    }
+
+    int Trunc(double numerator) const {
+        if (usable) {
+            const double q = numerator * reciprocal;
+            if (q > -kSafeRange && q < kSafeRange) {  // false for NaN
+                const int whole = static_cast<int>(q);
+                const double fraction = std::fabs(q - whole);
+                const double margin = std::fabs(q) * 1e-14 + 1e-300;
+                if (fraction > margin && fraction < 1.0 - margin) {
+                    return whole;
+                }
+            }
+        }
+        return TruncToScreen(numerator / divisor);
+    }
+
+private:
+    static constexpr double kSafeRange = 2147483000.0;
+    double divisor = 0.0;
+    double reciprocal = 0.0;
+    bool usable = false;
+};

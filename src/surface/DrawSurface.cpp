@@ -23,3 +23,15 @@ void CDrawSurface::LineTo(int x, int y) {
     DrawLine(position, to);
     position = to;
 }
+
+void CDrawSurface::GridLines(std::span<const int> rows, std::span<const int> columns, int width,
+                             int height) {
+    for (int y : rows) {
+        MoveTo(0, y);
+        LineTo(width, y);
+    }
+    for (int x : columns) {
+        MoveTo(x, 0);
+        LineTo(x, height);
+    }
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -31,6 +32,11 @@ public:
     // A line from the current position to (x, y) in the selected pen; (x, y) becomes the
     // current position.
     void LineTo(int x, int y);
+    // Lines across the whole of a width x height picture in the selected pen: first every row
+    // of `rows` from (0, y) to (width, y), then every column of `columns` from (x, 0) to
+    // (x, height), each as MoveTo and LineTo draw it.
+    virtual void GridLines(std::span<const int> rows, std::span<const int> columns, int width,
+                           int height);
     // Connected lines through the points in the selected pen; the current position stays.
     virtual void Polyline(std::span<const ScreenPoint> points) = 0;
     // A closed polygon outlined with the pen and filled with the brush.
@@ -43,6 +49,10 @@ public:
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     // Copies the part `source` of `picture` to the same place of this surface.
     virtual void BitBlt(const ScreenRect& source, const QImage& picture) = 0;
+
+    // When a polyline drawn now in the selected pen may first be shortened by CPolylineMerger
+    // without changing a pixel: the width of the picture in pixels. Nothing elsewhere.
+    virtual std::optional<int> ColumnMergeWidth() const { return std::nullopt; }
 
     // Makes `picture` an off-screen picture of width x height pixels suited to this surface
     // (the same device pixel ratio) and returns a surface drawing into it, with fresh default

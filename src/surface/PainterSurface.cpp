@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "surface/FontRealizer.h"
 
@@ -67,6 +68,9 @@ CPainterSurface::CPainterSurface(std::unique_ptr<QPainter> own, int dpi)
     : ownedPainter(std::move(own)), painter(*ownedPainter), logicalDpi(dpi) {}
 
 CPainterSurface::~CPainterSurface() {
+    if (pendingFill) {
+        Materialize();
+    }
     if (ownedPainter && ownedPainter->isActive()) {
         ownedPainter->end();
     }
@@ -88,8 +92,38 @@ int CPainterSurface::LogicalDpiY() const {
     return device ? device->logicalDpiY() : 96;
 }
 
+QImage* CPainterSurface::DirectPicture() const {
+    QPaintDevice* device = painter.device();
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return nullptr;
+    }
+    auto* image = static_cast<QImage*>(device);
+    const bool plain = (image->format() == QImage::Format_RGB32 ||
+                        image->format() == QImage::Format_ARGB32_Premultiplied) &&
+                       image->devicePixelRatio() == 1.0 && image->isDetached() &&
+                       painter.deviceTransform().type() == QTransform::TxNone &&
+                       !painter.hasClipping() &&
+                       painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                       painter.opacity() == 1.0;
+    return plain ? image : nullptr;
+}
+
 void CPainterSurface::FillPixels(const QRect& pixels, COLORREF color) {
-    if (pixels.isEmpty()) {
+    if (pixels.isEmpty() || uniform == color) {
+        return;
+    }
+    Touch();
+    // An opaque fill of whole pixels replaces them: written row by row straight into the
+    // picture it is the same as the painter's fill, without the painter's set-up per call.
+    if (QImage* image = DirectPicture()) {
+        const QRect area = pixels & image->rect();
+        const QRgb value = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+        uchar* bits = image->bits();
+        const qsizetype stride = image->bytesPerLine();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(bits + y * stride) + area.left();
+            std::fill(row, row + area.width(), value);
+        }
         return;
     }
     // Whole pixels need no antialiasing, and with it a device of fractional pixel ratio
@@ -98,7 +132,83 @@ void CPainterSurface::FillPixels(const QRect& pixels, COLORREF color) {
     painter.fillRect(pixels, ToQColor(color));
 }
 
+void CPainterSurface::Materialize() {
+    pendingFill = false;
+    QPaintDevice* device = painter.device();
+    if (device == nullptr || device->devType() != QInternal::Image || !uniform) {
+        return;
+    }
+    auto* image = static_cast<QImage*>(device);
+    image->fill(qRgb(GetRValue(*uniform), GetGValue(*uniform), GetBValue(*uniform)));
+}
+
+void CPainterSurface::GridLines(std::span<const int> rows, std::span<const int> columns,
+                                int width, int height) {
+    QImage* image = DirectPicture();
+    if (image == nullptr || EffectiveWidth(Pen()) != 1) {
+        CDrawSurface::GridLines(rows, columns, width, height);
+        return;
+    }
+    // Row by row through the picture: the lines across as whole rows, the lines down as one
+    // pixel in each row, and on a fresh picture its background in the same pass. The same
+    // opaque pixels as the lines one by one.
+    const int pictureWidth = image->width();
+    const int pictureHeight = image->height();
+    std::vector<char> isRow(static_cast<std::size_t>(pictureHeight), 0);
+    for (int y : rows) {
+        if (y >= 0 && y < pictureHeight) {
+            isRow[static_cast<std::size_t>(y)] = 1;
+        }
+    }
+    std::vector<int> inside;
+    for (int x : columns) {
+        if (x >= 0 && x < std::min(width, pictureWidth)) {
+            inside.push_back(x);
+        }
+    }
+    const QRgb line = qRgb(GetRValue(Pen().color), GetGValue(Pen().color), GetBValue(Pen().color));
+    const bool fresh = pendingFill && uniform;
+    const QRgb background =
+        fresh ? qRgb(GetRValue(*uniform), GetGValue(*uniform), GetBValue(*uniform)) : 0;
+    const int across = std::clamp(width, 0, pictureWidth);
+    const int down = std::clamp(height, 0, pictureHeight);
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (int y = 0; y < pictureHeight; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        if (fresh) {
+            std::fill(row, row + pictureWidth, background);
+        }
+        if (isRow[static_cast<std::size_t>(y)]) {
+            std::fill(row, row + across, line);
+        }
+        if (y < down) {
+            for (int x : inside) {
+                row[x] = line;
+            }
+        }
+    }
+    pendingFill = false;
+    uniform.reset();
+    if (!columns.empty()) {
+        MoveTo(columns.back(), height);
+    } else if (!rows.empty()) {
+        MoveTo(width, rows.back());
+    }
+}
+
+std::optional<int> CPainterSurface::ColumnMergeWidth() const {
+    // The painter strokes a one-pixel pen with its cosmetic line drawing only on a plain
+    // raster picture; what the merger keeps the same is what that drawing puts down.
+    const QImage* image = DirectPicture();
+    if (image == nullptr || EffectiveWidth(Pen()) != 1) {
+        return std::nullopt;
+    }
+    return image->width();
+}
+
 void CPainterSurface::StrokeThroughPixelCentres(std::span<const ScreenPoint> points, bool closed) {
+    Touch();
     // Pixel (x, y) spans (x, y) to (x + 1, y + 1) in QPainter's coordinates; a stroke
     // through its centre covers whole pixels across the line for odd pen widths.
     QPolygonF polygon;
@@ -188,6 +298,7 @@ void CPainterSurface::TextOut(int x, int y, std::string_view text) {
         std::abs(std::int64_t{y}) >= kCoordinateLimit) {
         return;
     }
+    Touch();
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     painter.setFont(SelectedQFont());
     const QFontMetrics metrics = painter.fontMetrics();
@@ -209,6 +320,7 @@ void CPainterSurface::BitBlt(const ScreenRect& source, const QImage& picture) {
     if (part.isEmpty()) {
         return;
     }
+    Touch();
     const QRectF pictureArea(part.x() * ratio, part.y() * ratio, part.width() * ratio,
                              part.height() * ratio);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -227,18 +339,34 @@ std::unique_ptr<CDrawSurface> CPainterSurface::CreateCompatible(QImage& picture,
                                                                 int height) {
     const QPaintDevice* device = painter.device();
     const qreal ratio = device ? device->devicePixelRatio() : 1.0;
-    const int dpiX = LogicalDpiX();
-    const int dpiY = LogicalDpiY();
+    return DrawInto(picture, width, height, ratio, LogicalDpiX(), LogicalDpiY());
+}
+
+std::unique_ptr<CDrawSurface> CPainterSurface::DrawInto(QImage& picture, int width, int height,
+                                                        qreal ratio, int dpiX, int dpiY) {
     width = std::max(1, width);
     height = std::max(1, height);
-    picture = QImage(static_cast<int>(std::ceil(width * ratio)),
-                     static_cast<int>(std::ceil(height * ratio)), QImage::Format_RGB32);
+    const QSize size(static_cast<int>(std::ceil(width * ratio)),
+                     static_cast<int>(std::ceil(height * ratio)));
+    // The last picture's memory serves again when it has the size: a new one of megabytes
+    // would first have to be handed out and cleared by the system, page by page.
+    if (picture.size() != size || picture.format() != QImage::Format_RGB32 ||
+        !picture.isDetached() || picture.paintingActive()) {
+        picture = QImage(size, QImage::Format_RGB32);
+    }
     picture.setDevicePixelRatio(ratio);
-    // The same resolution as this surface, so that a point font has the same pixel size in
-    // the picture as here.
+    // The same resolution as the surface it is compatible with, so that a point font has the
+    // same pixel size in the picture as there.
     picture.setDotsPerMeterX(static_cast<int>(std::lround(dpiX / 0.0254)));
     picture.setDotsPerMeterY(static_cast<int>(std::lround(dpiY / 0.0254)));
-    picture.fill(Qt::white);
-    return std::unique_ptr<CDrawSurface>(
+    std::unique_ptr<CPainterSurface> surface(
         new CPainterSurface(std::make_unique<QPainter>(&picture), 0));
+    surface->uniform = RGB(255, 255, 255);
+    // A picture drawn on directly is made white in the pass that draws the grid, or before
+    // whatever comes first.
+    surface->pendingFill = true;
+    if (surface->DirectPicture() == nullptr) {
+        surface->Materialize();
+    }
+    return surface;
 }

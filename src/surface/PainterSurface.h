@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 #include "surface/DrawSurface.h"
 
@@ -21,6 +22,8 @@ public:
     CPainterSurface(const CPainterSurface&) = delete;
     CPainterSurface& operator=(const CPainterSurface&) = delete;
 
+    void GridLines(std::span<const int> rows, std::span<const int> columns, int width,
+                   int height) override;
     void Polyline(std::span<const ScreenPoint> points) override;
     void Polygon(std::span<const ScreenPoint> points) override;
     void Rectangle(int left, int top, int right, int bottom) override;
@@ -30,6 +33,13 @@ public:
     // the surface is destroyed: destroy it before `picture` is used, copied or destroyed.
     // A width or height below 1 is taken as 1.
     std::unique_ptr<CDrawSurface> CreateCompatible(QImage& picture, int width, int height) override;
+    std::optional<int> ColumnMergeWidth() const override;
+
+    // Makes `picture` a white picture of width x height logical pixels (at least 1 x 1) at
+    // `ratio` device pixels each and the given resolution, and returns a surface drawing into
+    // it, as CreateCompatible does.
+    static std::unique_ptr<CDrawSurface> DrawInto(QImage& picture, int width, int height,
+                                                  qreal ratio, int dpiX, int dpiY);
 
     // The QFont that TextOut draws the selected font with on this painter's device.
     QFont SelectedQFont();
@@ -44,6 +54,20 @@ private:
     int LogicalDpiY() const;
 
     void FillPixels(const QRect& pixels, COLORREF color);
+    // The picture the painter draws on when its pixels may be written directly: a 32-bit
+    // picture of its own (not shared), one device pixel per unit, nothing clipped, plain
+    // painting. Null otherwise.
+    QImage* DirectPicture() const;
+    // Something other than a fill of the colour it has everywhere goes onto the picture.
+    void Touch() {
+        if (pendingFill) {
+            Materialize();
+        }
+        uniform.reset();
+    }
+    // Writes the uniform colour a fresh picture has into its pixels, which were left unwritten
+    // so that the grid can write them in the same pass.
+    void Materialize();
     void StrokeThroughPixelCentres(std::span<const ScreenPoint> points, bool closed);
 
     std::unique_ptr<QPainter> ownedPainter;  // for the surfaces CreateCompatible makes
@@ -53,4 +77,9 @@ private:
     CFontSpec realizedSpec;
     QFont realizedFont;
     bool hasRealizedFont = false;
+    // The one colour of every pixel while nothing has been drawn on a fresh picture: filling
+    // with it again changes nothing.
+    std::optional<COLORREF> uniform;
+    // The picture's pixels are not written yet; they are `uniform` as far as anyone can tell.
+    bool pendingFill = false;
 };

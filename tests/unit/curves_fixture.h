@@ -23,8 +23,13 @@ public:
         ++yCalls;
         return y_(t);
     }
+    std::optional<CInterval> XBounds(CInterval t) const override {
+        return xBounds ? xBounds(t) : std::nullopt;
+    }
     std::size_t Evaluations() const { return xs.size() + yCalls; }
 
+    // Bounds of x over a parameter interval, for a curve whose x is known to have them.
+    std::function<std::optional<CInterval>(CInterval)> xBounds;
     mutable std::vector<double> xs;  // the parameter of every GetX, in order
     mutable std::size_t yCalls = 0;
 

@@ -201,6 +201,7 @@ TEST_F(ParamCurveTest, ZoomedInLineIsRefinedWhereItCanBeSeen) {
     Prepare(1920, 1080, -0.001, 0.001, 1, -1, 0, 4);
     // y stays within the height of the picture over the whole range.
     CRecordingCurve curve(Identity, [](double t) { return t / 10; });
+    curve.xBounds = [](CInterval t) { return std::optional<CInterval>(t); };
     const auto lines = DrawRange(curve, -5, 5);
     EXPECT_LT(samplesTaken, 5000);
     std::vector<CRecordedOp> visible;

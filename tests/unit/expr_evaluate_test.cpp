@@ -151,22 +151,35 @@ TEST(ExprEvaluate, NegationIsAppliedAfterTheNodeIsComputed) {
     });
 }
 
-TEST(ExprEvaluate, PowerIsTheLibraryPowEvenForSquares) {
-    // glibc's pow is not correctly rounded, so pow(x, 2) and x * x differ for about one x in
-    // 1200 (0x1.b53cbc099409p+0 is one). x^2 must give pow's value there.
+TEST(ExprEvaluate, AnExponentWrittenAsTwoSquaresEveryOtherExponentIsPow) {
+    // glibc's pow is not correctly rounded: pow(x, 2) and x * x differ for about one x in 1200
+    // (0x1.b53cbc099409p+0 is one). An exponent written as 2 gives the correctly rounded x * x
+    // there; any other exponent, even one that comes to 2, stays pow.
     volatile double two = 2.0;  // opaque, so the compiler cannot make pow(x, 2) into x * x
+    volatile double three = 3.0;
     std::mt19937_64 random(5u);
     std::uniform_real_distribution<double> unit(1.0, 2.0);
-    int found = 0;
-    for (int i = 0; i < 1000000 && found < 20; ++i) {
+    int squares = 0;
+    int cubes = 0;
+    for (int i = 0; i < 1000000 && (squares < 20 || cubes < 20); ++i) {
         const double x = unit(random);
         const double viaPow = std::pow(x, two);
-        if (viaPow != x * x) {
-            ++found;
-            ExpectValues({{"x^2", x, viaPow}, {"(x)^2", x, viaPow}, {"-(x^2)", x, -viaPow}});
+        if (viaPow != x * x && squares < 20) {
+            ++squares;
+            ExpectValues({{"x^2", x, x * x},
+                          {"(x)^2", x, x * x},
+                          {"x^2.0", x, x * x},
+                          {"-(x^2)", x, -(x * x)},
+                          {"x^(1+1)", x, viaPow},
+                          {"x^(4/2)", x, viaPow}});
+        }
+        const double cube = std::pow(x, three);
+        if (cube != x * x * x && cubes < 20) {
+            ++cubes;
+            ExpectValues({{"x^3", x, cube}});
         }
     }
-    if (found == 0) {
+    if (squares == 0) {
         GTEST_SKIP() << "this C library rounds pow(x, 2) like x * x";
     }
 }
@@ -177,12 +190,9 @@ TEST(ExprEvaluate, NaturalLogarithmDivisorIsExactlyOne) {
 }
 
 TEST(ExprEvaluate, FormulasAgreeWithTheCLibrary) {
-    // Kept opaque so that the compiler cannot turn pow(x, 2) into x * x here.
-    volatile double two = 2.0;
     const CExpression expression("sqrt(abs(x))*ln(x^2+1)-tan(x/3)");
     for (double x : {-7.5, -1.0, -0.25, 0.0, 0.3, 1.0, 2.0, 1e6}) {
-        const double expected =
-            std::sqrt(std::fabs(x)) * std::log(std::pow(x, two) + 1.0) - std::tan(x / 3.0);
+        const double expected = std::sqrt(std::fabs(x)) * std::log(x * x + 1.0) - std::tan(x / 3.0);
         EXPECT_TRUE(SameValue(expression.Evaluate(x), expected)) << x;
     }
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "PlotFixture.h"
@@ -64,6 +65,54 @@ TEST(ScreenMathTest, TruncatesTowardZeroWithinTheIntRange) {
     EXPECT_EQ(TruncToScreen(std::numeric_limits<double>::infinity()), INT_MIN);
     EXPECT_EQ(OffsetScreen(INT_MIN, -5), INT_MIN);
     EXPECT_EQ(OffsetScreen(INT_MAX, 5), INT_MAX);
+}
+
+// The mapping divides by the pixel size through a reciprocal where that provably truncates the
+// same; quotients a few units in the last place from an integer, out of range or not finite are
+// where a careless shortcut would differ.
+TEST(ScreenMathTest, TheScaleTruncatesExactlyAsTheDivision) {
+    std::mt19937_64 random(17u);
+    std::uniform_real_distribution<double> unit(1.0, 2.0);
+    std::uniform_int_distribution<int> binade(-60, 40);
+    std::uniform_int_distribution<int> whole(-5000, 5000);
+    std::uniform_int_distribution<int> ulps(-6, 6);
+    const double specials[] = {0.0, -0.0, 1e-310, -1e-310, 1e300, -1e300, 2147483647.0,
+                               -2147483648.0, std::numeric_limits<double>::infinity(),
+                               std::nan("")};
+    int mismatches = 0;
+    for (int d = 0; d < 400 && mismatches < 5; ++d) {
+        const double divisor =
+            (d % 2 ? -1.0 : 1.0) * std::ldexp(unit(random), binade(random));
+        const CScreenScale scale(divisor);
+        for (int i = 0; i < 4000 && mismatches < 5; ++i) {
+            double numerator;
+            if (i < static_cast<int>(std::size(specials))) {
+                numerator = specials[i];
+            } else if (i % 2 == 0) {
+                // A few units in the last place from a multiple of the divisor.
+                numerator = whole(random) * divisor;
+                for (int k = ulps(random); k != 0; k += k > 0 ? -1 : 1) {
+                    numerator = std::nextafter(numerator, k > 0 ? INFINITY : -INFINITY);
+                }
+            } else {
+                numerator = std::ldexp(unit(random), binade(random)) * (i % 4 == 1 ? 1 : -1);
+            }
+            const int expected = TruncToScreen(numerator / divisor);
+            if (scale.Trunc(numerator) != expected) {
+                ADD_FAILURE() << std::hexfloat << numerator << " / " << divisor << ": "
+                              << scale.Trunc(numerator) << " instead of " << expected;
+                ++mismatches;
+            }
+        }
+    }
+    for (double divisor : {0.0, -0.0, 1e-320, std::numeric_limits<double>::infinity(),
+                           std::nan(""), 1e308}) {
+        const CScreenScale scale(divisor);
+        for (double numerator : {0.0, 1.0, -3.5, 1e300, std::nan("")}) {
+            EXPECT_EQ(scale.Trunc(numerator), TruncToScreen(numerator / divisor))
+                << numerator << " / " << divisor;
+        }
+    }
 }
 
 TEST_F(EnvironmentTest, ToleranceAndReadoutFollowTheDecimals) {

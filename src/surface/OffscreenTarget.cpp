@@ -1,0 +1,17 @@
+#include "surface/OffscreenTarget.h"
+
+#include <QImage>
+
+#include "surface/PainterSurface.h"
+
+COffscreenTarget::COffscreenTarget() {
+    // The resolution a window picture made by the caller would have had.
+    const QImage probe(1, 1, QImage::Format_RGB32);
+    dpiX = probe.logicalDpiX();
+    dpiY = probe.logicalDpiY();
+}
+
+std::unique_ptr<CDrawSurface> COffscreenTarget::CreateCompatible(QImage& picture, int width,
+                                                                 int height) {
+    return CPainterSurface::DrawInto(picture, width, height, 1.0, dpiX, dpiY);
+}
