@@ -1,5 +1,6 @@
 #include "curves/AreaObject.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -110,8 +111,11 @@ int COrvImageArea::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool /*highlig
     if (!(left <= right) || integral.fault != QuadratureFault::None) {
         return 0;
     }
-    const std::string text = "积分 = " + TableNumber(integral.value, env.Decimals()) + " ± " +
-                             General(integral.error, 2);
+    const std::string text =
+        QCoreApplication::translate("COrvImageArea", "积分 = %1 ± %2")
+            .arg(QString::fromStdString(TableNumber(integral.value, env.Decimals())),
+                 QString::fromStdString(General(integral.error, 2)))
+            .toStdString();
     // Inside the area, away from the labels along the axis: beside the middle of the bounds,
     // halfway between the axis and the curve (or the edge of the picture), centred on that
     // row.

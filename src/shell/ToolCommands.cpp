@@ -72,7 +72,7 @@ void CToolCommands::AddDerivative(const COrvImageFunction& function) {
 
 void CToolCommands::OnDerivative() {
     if (const COrvImageFunction* f =
-            ChooseFunction(document, QStringLiteral("绘制导函数"), window)) {
+            ChooseFunction(document, tr("绘制导函数"), window)) {
         AddDerivative(*f);
     }
 }
