@@ -31,8 +31,7 @@ void EnsureRuntimeDirectory() {
 
 }  // namespace
 
-int RunCommandLine(int argc, char** argv, const std::vector<std::string>& args,
-                   Language language) {
+int RunCommandLine(int argc, char** argv, const std::vector<std::string>& args, Language language) {
     const CParsedCommandLine parsed = ParseCommandLine(args);
     switch (parsed.action) {
         case CliAction::Help:

@@ -24,8 +24,9 @@ std::string IntegralWord(bool translated) {
 CObjectRow DescribeObject(const COrvImageObject& object, RowTexts texts) {
     const bool translated = texts == RowTexts::Translated;
     CObjectRow row;
-    row.kind = translated ? QCoreApplication::translate("PlotKind", object.GetTypeName()).toStdString()
-                          : object.GetTypeName();
+    row.kind = translated
+                   ? QCoreApplication::translate("PlotKind", object.GetTypeName()).toStdString()
+                   : object.GetTypeName();
     switch (object.Kind()) {
         case PlotType::Function: {
             const auto& function = static_cast<const COrvImageFunction&>(object);
@@ -63,8 +64,7 @@ CObjectRow DescribeObject(const COrvImageObject& object, RowTexts texts) {
             const auto& area = static_cast<const COrvImageArea&>(object);
             row.color = ColorTextLower(area.Color());
             row.expression = "[" + FormatG(area.A()) + ", " + FormatG(area.B()) +
-                             "] y = " + area.Formula() +
-                             ", " + IntegralWord(translated) + " = " +
+                             "] y = " + area.Formula() + ", " + IntegralWord(translated) + " = " +
                              IntegralText(area.Integral());
             break;
         }

@@ -25,7 +25,9 @@ public:
     // do not count.
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::Param); }
-    const char* GetTypeName() const override { return QT_TRANSLATE_NOOP("PlotKind", "一元参数方程"); }
+    const char* GetTypeName() const override {
+        return QT_TRANSLATE_NOOP("PlotKind", "一元参数方程");
+    }
 
     double GetX(double t) const override { return exprX.Evaluate(t); }
     double GetY(double t) const override { return exprY.Evaluate(t); }

@@ -15,7 +15,9 @@ public:
     int GetObjectSize() const override { return sizeof(*this); }
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::Param3D); }
-    const char* GetTypeName() const override { return QT_TRANSLATE_NOOP("PlotKind", "三维一元参数方程"); }
+    const char* GetTypeName() const override {
+        return QT_TRANSLATE_NOOP("PlotKind", "三维一元参数方程");
+    }
 
     double GetZ(double t) const { return exprZ.Evaluate(t); }
     const std::string& TextZ() const { return textZ; }

@@ -24,10 +24,12 @@ void CPointData::Load(const std::string& path, std::size_t blockSize) {
         case OpenProblem::None:
             break;
         case OpenProblem::NotRegular:
-            throw CTextError(QCoreApplication::translate("CPointData", kNotRegularFileText).toStdString());
+            throw CTextError(
+                QCoreApplication::translate("CPointData", kNotRegularFileText).toStdString());
         case OpenProblem::CannotOpen:
         case OpenProblem::Folder:
-            throw CTextError(QCoreApplication::translate("CPointData", "打开文件失败！").toStdString());
+            throw CTextError(
+                QCoreApplication::translate("CPointData", "打开文件失败！").toStdString());
     }
     int count = 0;
     if (!in.ExtractInt(count) || count <= 0 || count > kMaxPointCount) {

@@ -19,7 +19,8 @@ double Coordinate(std::string_view field, const char* emptyMessage) {
 
 std::unique_ptr<COrvImageVector> BuildVector(const CVectorFields& fields) {
     if (fields.name.empty()) {
-        throw CTextError(QCoreApplication::translate("VectorInput", "向量名不能为空！").toStdString());
+        throw CTextError(
+            QCoreApplication::translate("VectorInput", "向量名不能为空！").toStdString());
     }
     const std::string name = CutUtf8(fields.name, kVectorNameFieldBytes);
     WorldPoint start;

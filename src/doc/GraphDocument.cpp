@@ -28,7 +28,8 @@ double WindowValue(const QJsonObject& view, const char* member) {
     const std::optional<double> value = ReadExactNumber(view.value(QString::fromLatin1(member)));
     // The settings dialog and --window take nothing else.
     if (!value || !std::isfinite(*value)) {
-        Refuse(QCoreApplication::translate("GraphDocument", "视图的“%1”应为有限的数值。").arg(QString::fromLatin1(member)));
+        Refuse(QCoreApplication::translate("GraphDocument", "视图的“%1”应为有限的数值。")
+                   .arg(QString::fromLatin1(member)));
     }
     return *value;
 }
@@ -76,7 +77,8 @@ CDisplayOptions DecodeDisplay(const QJsonValue& value) {
     }
     const QJsonValue intersections = value.toObject().value(QStringLiteral("intersections"));
     if (!intersections.isUndefined() && !intersections.isBool()) {
-        Refuse(QCoreApplication::translate("GraphDocument", "显示选项的“intersections”应为 true 或 false。"));
+        Refuse(QCoreApplication::translate("GraphDocument",
+                                           "显示选项的“intersections”应为 true 或 false。"));
     }
     d.intersections = intersections.toBool(false);
     return d;
@@ -107,7 +109,8 @@ CGraphContent ReadGraph(const QByteArray& bytes) {
     QJsonParseError parsed{};
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &parsed);
     if (parsed.error != QJsonParseError::NoError) {
-        Refuse(QCoreApplication::translate("GraphDocument", "这不是 Tarnwick 图形文件：第 %1 个字节附近不是有效的 JSON。")
+        Refuse(QCoreApplication::translate(
+                   "GraphDocument", "这不是 Tarnwick 图形文件：第 %1 个字节附近不是有效的 JSON。")
                    .arg(parsed.offset + 1));
     }
     const QJsonObject root = json.object();
@@ -121,8 +124,9 @@ CGraphContent ReadGraph(const QByteArray& bytes) {
         Refuse(QCoreApplication::translate("GraphDocument", "图形文件的版本号有误。"));
     }
     if (v > kGraphFormatVersion) {
-        Refuse(QCoreApplication::translate("GraphDocument", "这个图形文件来自更新版本的 Tarnwick（格式版本 %1），"
-                              "本程序只能打开版本 %2 及以前的文件。")
+        Refuse(QCoreApplication::translate("GraphDocument",
+                                           "这个图形文件来自更新版本的 Tarnwick（格式版本 %1），"
+                                           "本程序只能打开版本 %2 及以前的文件。")
                    .arg(v)
                    .arg(kGraphFormatVersion));
     }
@@ -135,7 +139,8 @@ CGraphContent ReadGraph(const QByteArray& bytes) {
     }
     const QJsonArray list = objects.toArray();
     if (list.size() > kMaxGraphObjects) {
-        Refuse(QCoreApplication::translate("GraphDocument", "对象太多：最多 %1 个。").arg(kMaxGraphObjects));
+        Refuse(QCoreApplication::translate("GraphDocument", "对象太多：最多 %1 个。")
+                   .arg(kMaxGraphObjects));
     }
     for (qsizetype i = 0; i < list.size(); ++i) {
         try {
@@ -144,7 +149,9 @@ CGraphContent ReadGraph(const QByteArray& bytes) {
             }
             content.objects.push_back(DecodeObject(list[i].toObject()));
         } catch (const CTextError& e) {
-            Refuse(QCoreApplication::translate("GraphDocument", "第 %1 个对象：%2").arg(i + 1).arg(QString::fromStdString(e.Text())));
+            Refuse(QCoreApplication::translate("GraphDocument", "第 %1 个对象：%2")
+                       .arg(i + 1)
+                       .arg(QString::fromStdString(e.Text())));
         }
     }
     return content;

@@ -1,10 +1,10 @@
 #include "doc/GraphFile.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 #include "base/ReadableFile.h"
 #include "export/SafeFile.h"
@@ -33,7 +33,8 @@ CGraphContent LoadGraphFile(const QString& path) {
                                           : QString::fromLocal8Bit(std::strerror(file.Error())));
     }
     if (file.Size() > kMaxGraphFileBytes) {
-        Refuse(QCoreApplication::translate("GraphFile", "文件太大：图形文件最多 %1 MiB。").arg(kMaxGraphFileBytes >> 20));
+        Refuse(QCoreApplication::translate("GraphFile", "文件太大：图形文件最多 %1 MiB。")
+                   .arg(kMaxGraphFileBytes >> 20));
     }
     // What the file held when it was opened; a writer that goes on adds nothing to the read.
     QByteArray bytes(static_cast<qsizetype>(file.Size()), Qt::Uninitialized);

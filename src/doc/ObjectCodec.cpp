@@ -1,7 +1,7 @@
 #include "doc/ObjectCodec.h"
 
-#include <QCoreApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QString>
 #include <bit>
@@ -45,7 +45,9 @@ std::string Text(const QJsonObject& json, const char* member, int maxBytes) {
     }
     const std::string text = value.toString().toStdString();
     if (text.size() > static_cast<std::size_t>(maxBytes)) {
-        Refuse(QCoreApplication::translate("ObjectCodec", "“%1”超过 %2 个字节。").arg(Name(member)).arg(maxBytes));
+        Refuse(QCoreApplication::translate("ObjectCodec", "“%1”超过 %2 个字节。")
+                   .arg(Name(member))
+                   .arg(maxBytes));
     }
     return text;
 }
@@ -69,7 +71,8 @@ std::string Color(const QJsonObject& json) {
     const bool hex = !text.empty() && text.find_first_not_of("0123456789abcdefABCDEF") ==
                                           std::string::npos;
     if (!hex) {
-        Refuse(QCoreApplication::translate("ObjectCodec", "颜色“%1”应为一到八位十六进制数。").arg(QString::fromStdString(text)));
+        Refuse(QCoreApplication::translate("ObjectCodec", "颜色“%1”应为一到八位十六进制数。")
+                   .arg(QString::fromStdString(text)));
     }
     return text;
 }
@@ -78,7 +81,8 @@ std::string Color(const QJsonObject& json) {
 std::pair<std::string, std::string> Point(const QJsonObject& json, const char* member) {
     const QJsonValue value = json.value(Name(member));
     if (!value.isArray() || value.toArray().size() != 2) {
-        Refuse(QCoreApplication::translate("ObjectCodec", "“%1”应为两个数值的数组。").arg(Name(member)));
+        Refuse(QCoreApplication::translate("ObjectCodec", "“%1”应为两个数值的数组。")
+                   .arg(Name(member)));
     }
     const QJsonArray pair = value.toArray();
     return {ShortestText(Number(pair[0], Name(member))), ShortestText(Number(pair[1], Name(member)))};
@@ -101,7 +105,8 @@ std::vector<DataPoint> UnpackPoints(const QJsonObject& json) {
     const QJsonValue count = json.value(QStringLiteral("count"));
     const double n = count.toDouble(-1);
     if (!count.isDouble() || n < 0 || n > CPointData::kMaxPointCount || n != std::floor(n)) {
-        Refuse(QCoreApplication::translate("ObjectCodec", "“count”应为 0 到 %1 之间的整数。").arg(CPointData::kMaxPointCount));
+        Refuse(QCoreApplication::translate("ObjectCodec", "“count”应为 0 到 %1 之间的整数。")
+                   .arg(CPointData::kMaxPointCount));
     }
     const QJsonValue packed = json.value(QStringLiteral("points"));
     if (!packed.isString()) {

@@ -49,13 +49,16 @@ CWriteResult Failure(const QString& reason, OldFile old) {
         case OldFile::None:
             return {false, reason + QCoreApplication::translate("SafeFile", "。")};
         case OldFile::Untouched:
-            return {false, reason + QCoreApplication::translate("SafeFile", "，原来的文件没有改动。")};
+            return {false,
+                    reason + QCoreApplication::translate("SafeFile", "，原来的文件没有改动。")};
         case OldFile::Restored:
-            return {false, reason + QCoreApplication::translate("SafeFile", "，原来的文件已恢复原样。")};
+            return {false,
+                    reason + QCoreApplication::translate("SafeFile", "，原来的文件已恢复原样。")};
         case OldFile::Lost:
             break;
     }
-    return {false, reason + QCoreApplication::translate("SafeFile", "，原来的文件也没能恢复，可能已损坏。")};
+    return {false, reason + QCoreApplication::translate("SafeFile",
+                                                        "，原来的文件也没能恢复，可能已损坏。")};
 }
 
 // The errno of the call that just failed, or a stand-in when the library left none.
@@ -117,13 +120,15 @@ CWriteResult WriteInPlace(const QByteArray& name, const QByteArray& bytes, int o
     QByteArray old;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        return Failure(QCoreApplication::translate("SafeFile", "这不是一个普通文件"), OldFile::Untouched);
+        return Failure(QCoreApplication::translate("SafeFile", "这不是一个普通文件"),
+                       OldFile::Untouched);
     }
     if (!ReadAll(fd, old)) {
         const int error = errno;
         close(fd);
         return Failure(
-            QCoreApplication::translate("SafeFile", "读不出原来的文件（%1），无法安全地改写它").arg(Reason(error)),
+            QCoreApplication::translate("SafeFile", "读不出原来的文件（%1），无法安全地改写它")
+                .arg(Reason(error)),
             OldFile::Untouched);
     }
     // Written first and cut to length after, so that the room the old bytes need is never

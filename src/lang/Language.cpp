@@ -27,8 +27,7 @@ Language InstalledLanguage() {
     return installed;
 }
 
-CTranslations::CTranslations(Language chosen, bool withQt)
-    : language(chosen), previous(installed) {
+CTranslations::CTranslations(Language chosen, bool withQt) : language(chosen), previous(installed) {
     installed = language;
     // Chinese needs nothing of the program's own: its texts are the source texts.
     if (language == Language::English) {

@@ -28,7 +28,9 @@ public:
     int GetObjectSize() const override { return sizeof(*this); }
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::Function); }
-    const char* GetTypeName() const override { return QT_TRANSLATE_NOOP("PlotKind", "一元单值函数"); }
+    const char* GetTypeName() const override {
+        return QT_TRANSLATE_NOOP("PlotKind", "一元单值函数");
+    }
 
     const std::string& Formula() const { return formula; }
     COLORREF Color() const { return color; }

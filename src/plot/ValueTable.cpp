@@ -50,7 +50,8 @@ CValueTable BuildValueTable(std::string_view formula, std::string_view fromText,
         throw CTextError(QCoreApplication::translate("ValueTable", "步长应大于 0。").toStdString());
     }
     if (to < from) {
-        throw CTextError(QCoreApplication::translate("ValueTable", "“到”不能小于“从”。").toStdString());
+        throw CTextError(
+            QCoreApplication::translate("ValueTable", "“到”不能小于“从”。").toStdString());
     }
     // The steps that fit, allowing for rounding: 0 to 0.3 by 0.1 has four rows.
     const double steps = (to - from) / step;

@@ -45,8 +45,7 @@ CAreaDlg::CAreaDlg(CTarnwickDoc& doc, QWidget* parent)
     grid->addWidget(functionBox, 0, 1);
     grid->addWidget(MakeLabel(tr("积分区间："), this, aField), 1, 0, Qt::AlignRight);
     grid->addLayout(MakeRangeRow(aField, bField, units), 1, 1);
-    grid->addWidget(MakeLabel(tr("颜色："), this, colorControls->Field()), 2, 0,
-                    Qt::AlignRight);
+    grid->addWidget(MakeLabel(tr("颜色："), this, colorControls->Field()), 2, 0, Qt::AlignRight);
     grid->addLayout(colorRow, 2, 1);
     grid->setColumnStretch(1, 1);
 

@@ -1,7 +1,7 @@
 #include "shell/Clipboard.h"
 
-#include <QCoreApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStringList>
@@ -59,7 +59,8 @@ bool PasteFormulas(CTarnwickDoc& doc, QWidget* parent) {
         doc.AddObjects(std::move(functions), QCoreApplication::translate("Clipboard", "粘贴"));
     }
     if (!refused.isEmpty()) {
-        ShowMessage(parent, QCoreApplication::translate("Clipboard", "以下各行没有画出：\n") + refused.join(QLatin1Char('\n')));
+        ShowMessage(parent, QCoreApplication::translate("Clipboard", "以下各行没有画出：\n") +
+                                refused.join(QLatin1Char('\n')));
     }
     return added;
 }

@@ -20,8 +20,7 @@ bool IsEmptyGraph() {
 
 }  // namespace
 
-CTarnwickDoc::CTarnwickDoc(QObject* parent)
-    : QObject(parent), title(Untitled()) {
+CTarnwickDoc::CTarnwickDoc(QObject* parent) : QObject(parent), title(Untitled()) {
     connect(&undoStack, &QUndoStack::cleanChanged, this, [this] { SetSaved(false); });
 }
 
@@ -107,9 +106,8 @@ void CTarnwickDoc::PushObjectsChange(const QString& text, std::vector<COrvImageO
 
 COrvImageObject* CTarnwickDoc::ReplaceObject(COrvImageObject* replaced,
                                              std::unique_ptr<COrvImageObject> object) {
-    const QString text = replaced != nullptr
-                             ? tr("修改 %1").arg(ObjectCaption(*replaced))
-                             : tr("添加 %1").arg(ObjectCaption(*object));
+    const QString text = replaced != nullptr ? tr("修改 %1").arg(ObjectCaption(*replaced))
+                                             : tr("添加 %1").arg(ObjectCaption(*object));
     COrvImageObject* mine = object.get();
     std::vector<COrvImageObject*> removed;
     if (replaced != nullptr) {

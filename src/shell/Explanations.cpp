@@ -45,8 +45,7 @@ CExplanations::CExplanations(CTarnwickDoc& doc, QWidget* parent)
 
     list = new QTreeWidget(this);
     list->setColumnCount(3);
-    list->setHeaderLabels(
-        {tr("类型"), tr("颜色"), tr("表达式")});
+    list->setHeaderLabels({tr("类型"), tr("颜色"), tr("表达式")});
     for (int column = 0; column < 3; ++column) {
         list->setColumnWidth(column, kColumnWidths[column]);
     }

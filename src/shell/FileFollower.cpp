@@ -69,7 +69,7 @@ void CFileFollower::OnFileChanged() {
     }
     if (now != reported) {
         reported = now;
-        ShowMessage(window, tr("无法重新载入“%1”：\n%2")
-                                .arg(QFileInfo(followed).fileName(), error));
+        ShowMessage(window,
+                    tr("无法重新载入“%1”：\n%2").arg(QFileInfo(followed).fileName(), error));
     }
 }

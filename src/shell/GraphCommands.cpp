@@ -15,10 +15,10 @@ constexpr qsizetype kCaptionLength = 40;  // longer captions would widen the men
 }  // namespace
 
 QString ObjectCaption(const COrvImageObject& object) {
-    QString caption = object.Kind() == PlotType::Function
-                          ? QString::fromStdString(
-                                static_cast<const COrvImageFunction&>(object).Formula())
-                          : QString::fromStdString(DescribeObject(object, RowTexts::Translated).expression);
+    QString caption =
+        object.Kind() == PlotType::Function
+            ? QString::fromStdString(static_cast<const COrvImageFunction&>(object).Formula())
+            : QString::fromStdString(DescribeObject(object, RowTexts::Translated).expression);
     if (caption.size() > kCaptionLength) {
         caption = caption.left(kCaptionLength - 1) + QChar(0x2026);
     }

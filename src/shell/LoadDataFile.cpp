@@ -21,8 +21,8 @@ QString ErrorCaption() {
 
 void LoadDataFile(CTarnwickDoc& doc, QWidget* parent) {
     // Any file may hold points: no filter narrows the choice.
-    const QString path =
-        QFileDialog::getOpenFileName(parent, QString(), QString(), QCoreApplication::translate("LoadDataFile", "所有文件 (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        parent, QString(), QString(), QCoreApplication::translate("LoadDataFile", "所有文件 (*)"));
     if (path.isEmpty()) {
         return;
     }
@@ -41,7 +41,8 @@ void LoadDataFileFrom(CTarnwickDoc& doc, const QString& path, QWidget* parent) {
         ShowMessage(parent, QString::fromStdString(e.Text()), ErrorCaption());
         return;
     } catch (...) {
-        ShowMessage(parent, QCoreApplication::translate("LoadDataFile", "未知错误！"), ErrorCaption());
+        ShowMessage(parent, QCoreApplication::translate("LoadDataFile", "未知错误！"),
+                    ErrorCaption());
         return;
     }
     doc.AddObject(std::move(data));

@@ -196,10 +196,8 @@ void CMainFrame::FollowUndoStack() {
     auto update = [&stack, undo, redo] {
         undo->setEnabled(stack.canUndo());
         redo->setEnabled(stack.canRedo());
-        undo->setText(stack.canUndo() ? tr("撤销 %1").arg(stack.undoText())
-                                      : tr("撤销"));
-        redo->setText(stack.canRedo() ? tr("重做 %1").arg(stack.redoText())
-                                      : tr("重做"));
+        undo->setText(stack.canUndo() ? tr("撤销 %1").arg(stack.undoText()) : tr("撤销"));
+        redo->setText(stack.canRedo() ? tr("重做 %1").arg(stack.redoText()) : tr("重做"));
     };
     connect(&stack, &QUndoStack::indexChanged, this, update);
     connect(&stack, &QUndoStack::cleanChanged, this, update);
@@ -383,10 +381,8 @@ void CMainFrame::ConnectLanguageMenu() {
             ShowMessage(this, tr("Tarnwick 下次启动时将使用所选的语言。"));
         }
     };
-    connect(menuParts.chinese, &QAction::triggered, this,
-            [choose] { choose(Language::Chinese); });
-    connect(menuParts.english, &QAction::triggered, this,
-            [choose] { choose(Language::English); });
+    connect(menuParts.chinese, &QAction::triggered, this, [choose] { choose(Language::Chinese); });
+    connect(menuParts.english, &QAction::triggered, this, [choose] { choose(Language::English); });
 }
 
 void CMainFrame::OnFileNew() {
@@ -417,8 +413,8 @@ void CMainFrame::OnFileOpen() {
 bool CMainFrame::OpenDocumentFile(const QString& path) {
     QString error;
     if (!document.OnOpenDocument(path, &error)) {
-        ShowMessage(this, tr("无法打开图形文件“%1”：\n%2")
-                              .arg(QDir::toNativeSeparators(path), error));
+        ShowMessage(this,
+                    tr("无法打开图形文件“%1”：\n%2").arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     DocumentFileChanged();
@@ -433,8 +429,8 @@ bool CMainFrame::OnFileSave() {
     }
     QString error;
     if (!document.OnSaveDocument(path, &error)) {
-        ShowMessage(this, tr("无法保存图形文件“%1”：\n%2")
-                              .arg(QDir::toNativeSeparators(path), error));
+        ShowMessage(this,
+                    tr("无法保存图形文件“%1”：\n%2").arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     DocumentFileChanged();
@@ -456,8 +452,8 @@ bool CMainFrame::OnFileSaveAs() {
     const QString path = dialog.selectedFiles().first();
     QString error;
     if (!document.OnSaveDocument(path, &error)) {
-        ShowMessage(this, tr("无法保存图形文件“%1”：\n%2")
-                              .arg(QDir::toNativeSeparators(path), error));
+        ShowMessage(this,
+                    tr("无法保存图形文件“%1”：\n%2").arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     DocumentFileChanged();

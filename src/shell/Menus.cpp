@@ -95,7 +95,8 @@ QMenu* BuildViewMenu(CCommandTable& commands, QWidget* parent) {
     menu->addAction(commands.Action(ID_DRAW_FUNCTION));
     menu->addAction(commands.Action(ID_DRAW_PARAM));
     QMenu* other = menu->addMenu(Text(QT_TRANSLATE_NOOP("Menus", "其它曲线图像特别支持")));
-    other->addAction(commands.Alias(ID_DRAW_CONIC, Text(QT_TRANSLATE_NOOP("Menus", "二次圆锥曲线...")), other));
+    other->addAction(
+        commands.Alias(ID_DRAW_CONIC, Text(QT_TRANSLATE_NOOP("Menus", "二次圆锥曲线...")), other));
     menu->addAction(commands.Action(ID_DRAW_VECTOR));
     menu->addAction(commands.Action(ID_COORD_SETTINGS));
     menu->addSeparator();

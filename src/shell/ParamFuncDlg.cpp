@@ -32,8 +32,7 @@ CParamFuncDlg::CParamFuncDlg(CTarnwickDoc& doc, QWidget* parent)
     zField->setEnabled(false);
 
     auto* grid = new QGridLayout(group);
-    grid->addWidget(MakeLabel(tr("t的定义域："), group, tFromField), 0, 0,
-                    Qt::AlignRight);
+    grid->addWidget(MakeLabel(tr("t的定义域："), group, tFromField), 0, 0, Qt::AlignRight);
     grid->addLayout(MakeRangeRow(tFromField, tToField, units), 0, 1);
     grid->addWidget(MakeLabel(QStringLiteral("X ="), group, xField), 1, 0, Qt::AlignRight);
     grid->addWidget(xField, 1, 1);

@@ -14,9 +14,12 @@ class QLineEdit;
 
 // The captions of the dialog's openings: a new plane curve (and modify of one), a new 3D
 // curve, and modify of a 3D curve.
-inline constexpr const char* kParamPlaneCaption = QT_TRANSLATE_NOOP("CParamFuncDlg", "平面曲线 => 绘制一元参数方程图像");
-inline constexpr const char* kParam3DCaption = QT_TRANSLATE_NOOP("CParamFuncDlg", "三维曲线 => 绘制一元参数方程图像");
-inline constexpr const char* kParamSpaceCaption = QT_TRANSLATE_NOOP("CParamFuncDlg", "空间曲线 => 绘制一元参数方程图像");
+inline constexpr const char* kParamPlaneCaption =
+    QT_TRANSLATE_NOOP("CParamFuncDlg", "平面曲线 => 绘制一元参数方程图像");
+inline constexpr const char* kParam3DCaption =
+    QT_TRANSLATE_NOOP("CParamFuncDlg", "三维曲线 => 绘制一元参数方程图像");
+inline constexpr const char* kParamSpaceCaption =
+    QT_TRANSLATE_NOOP("CParamFuncDlg", "空间曲线 => 绘制一元参数方程图像");
 
 class CParamFuncDlg : public CTarnwickDialog {
     Q_OBJECT

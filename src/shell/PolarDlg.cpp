@@ -32,8 +32,7 @@ CPolarDlg::CPolarDlg(CTarnwickDoc& doc, QWidget* parent)
     colorRow->addStretch(1);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(MakeLabel(tr("x的定义域："), this, tFromField), 0, 0,
-                    Qt::AlignRight);
+    grid->addWidget(MakeLabel(tr("x的定义域："), this, tFromField), 0, 0, Qt::AlignRight);
     grid->addLayout(MakeRangeRow(tFromField, tToField, units), 0, 1);
     grid->addWidget(MakeLabel(QStringLiteral("R = f(x):"), this, formulaField), 1, 0,
                     Qt::AlignRight);

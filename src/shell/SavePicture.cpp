@@ -72,7 +72,8 @@ bool WritePicture(const QString& path, QWidget* parent) {
     const PictureFormat format = FormatOf(path);
     if (format == PictureFormat::Unknown) {
         ReportFailure(parent,
-                      QCoreApplication::translate("SavePicture", "不支持文件类型“%1”，请使用 jpg、png、bmp、svg 或 pdf。")
+                      QCoreApplication::translate(
+                          "SavePicture", "不支持文件类型“%1”，请使用 jpg、png、bmp、svg 或 pdf。")
                           .arg(QFileInfo(path).suffix()));
         return false;
     }

@@ -60,18 +60,15 @@ SingleSetDlg::SingleSetDlg(CTarnwickDoc& doc, QWidget* parent)
 
     auto* precisionBox = new QGroupBox(tr("精度设置（高级）"), this);
     samplesField = MakeField(precisionBox, units, kFieldBytes, 51);
-    auto* samplesHint =
-        new QLabel(tr("建议填0，这样程序会自动计算出需要的点数"), precisionBox);
+    auto* samplesHint = new QLabel(tr("建议填0，这样程序会自动计算出需要的点数"), precisionBox);
     samplesHint->setWordWrap(true);
     samplesHint->setFixedWidth(units.X(95));
     decimalsField = MakeField(precisionBox, units, kFieldBytes, 52);
-    auto* decimalsLabel =
-        MakeLabel(tr("精确到小数点后几位："), precisionBox, decimalsField);
+    auto* decimalsLabel = MakeLabel(tr("精确到小数点后几位："), precisionBox, decimalsField);
     decimalsLabel->setWordWrap(true);
     decimalsLabel->setFixedWidth(units.X(44));
     auto* precisionGrid = new QGridLayout(precisionBox);
-    precisionGrid->addWidget(MakeLabel(tr("采样点数："), precisionBox, samplesField), 0,
-                             0);
+    precisionGrid->addWidget(MakeLabel(tr("采样点数："), precisionBox, samplesField), 0, 0);
     precisionGrid->addWidget(samplesField, 0, 1);
     precisionGrid->addWidget(samplesHint, 0, 2);
     precisionGrid->addWidget(decimalsLabel, 1, 0);

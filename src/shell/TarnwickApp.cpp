@@ -44,7 +44,9 @@ bool CTarnwickApp::InitInstance(const QStringList& args) {
         }
         QString error;
         if (!document.OnOpenDocument(arg, &error)) {
-            ShowMessage(nullptr, QCoreApplication::translate("TarnwickApp", "无法打开文档：%1\n%2").arg(arg, error));
+            ShowMessage(
+                nullptr,
+                QCoreApplication::translate("TarnwickApp", "无法打开文档：%1\n%2").arg(arg, error));
             return false;
         }
         break;

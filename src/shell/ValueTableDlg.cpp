@@ -184,10 +184,10 @@ void CValueTableDlg::OnSave() {
     if (!Compute()) {
         return;
     }
-    const QString path =
-        chooser ? chooser(this)
-                : QFileDialog::getSaveFileName(this, QString(), tr("数值表.csv"),
-                                               tr("CSV 文件 (*.csv);;所有文件 (*)"));
+    const QString path = chooser
+                             ? chooser(this)
+                             : QFileDialog::getSaveFileName(this, QString(), tr("数值表.csv"),
+                                                            tr("CSV 文件 (*.csv);;所有文件 (*)"));
     if (!path.isEmpty()) {
         SaveCsv(path);
     }

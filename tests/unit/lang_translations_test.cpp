@@ -94,10 +94,14 @@ TEST(TranslationsTest, RefusalsFollowTheInstalledLanguage) {
     const Case cases[] = {
         {[] { BuildFunction("2x", "FF"); }, "解析式出错！C++异常 => 缺少运算符！",
          "Error in the formula: Missing operator!"},
-        {[] { BuildConic({"0", "1", "1"}); }, "X的系数不能为0！",
-         "The coefficient of X cannot be 0!"},
-        {[] { BuildVector({"v", "1", "2", "3", ""}); }, "终止点纵坐标不能为空！",
-         "The end point's y cannot be empty!"},
+        {[] {
+             BuildConic({"0", "1", "1"});
+         },
+         "X的系数不能为0！", "The coefficient of X cannot be 0!"},
+        {[] {
+             BuildVector({"v", "1", "2", "3", ""});
+         },
+         "终止点纵坐标不能为空！", "The end point's y cannot be empty!"},
         {[] { BuildValueTable("x", "0", "1", "0"); }, "步长应大于 0。",
          "The step must be greater than 0."},
         {[] { BuildValueTable("x", "0", "a", "1"); }, "请在“到”中输入一个数。",

@@ -102,8 +102,7 @@ void AddWidgetTexts(QWidget* root, QList<CShown>& shown, QStringList* cut = null
         } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
             const QAbstractItemModel* model = view->model();
             for (int c = 0; model != nullptr && c < model->columnCount(); ++c) {
-                shown.append({where + " heading",
-                              model->headerData(c, Qt::Horizontal).toString()});
+                shown.append({where + " heading", model->headerData(c, Qt::Horizontal).toString()});
                 for (int r = 0; r < std::min(model->rowCount(), 20); ++r) {
                     shown.append({where + " row", model->index(r, c).data().toString()});
                 }
@@ -181,12 +180,11 @@ class LanguageTest : public QObject {
         QList<CShown> shown;
         fx.catcher.Clear();
         fx.catcher.answer = QMessageBox::Discard;  // the save question before opening a file
-        const int commands[] = {ID_DRAW_FUNCTION, ID_COORD_SETTINGS, ID_EXPRESSION_LIST,
-                                ID_APP_ABOUT,     ID_SAVE_PICTURE,   ID_DRAW_PARAM,
-                                ID_DRAW_PARAM3D,  ID_DRAW_CONIC,     ID_DRAW_VECTOR,
-                                ID_DRAW_POLAR,    ID_LOAD_DATA,      ID_TOOL_TABLE,
-                                ID_TOOL_AREA,     ID_TOOL_DERIVATIVE, ID_FILE_OPEN,
-                                ID_FILE_SAVE_AS};
+        const int commands[] = {
+            ID_DRAW_FUNCTION, ID_COORD_SETTINGS,  ID_EXPRESSION_LIST, ID_APP_ABOUT,
+            ID_SAVE_PICTURE,  ID_DRAW_PARAM,      ID_DRAW_PARAM3D,    ID_DRAW_CONIC,
+            ID_DRAW_VECTOR,   ID_DRAW_POLAR,      ID_LOAD_DATA,       ID_TOOL_TABLE,
+            ID_TOOL_AREA,     ID_TOOL_DERIVATIVE, ID_FILE_OPEN,       ID_FILE_SAVE_AS};
         for (const int id : commands) {
             const int opened = WithModalDialogs([&] { Command(id)->trigger(); },
                                                 [&](QDialog* dialog) {
@@ -255,9 +253,9 @@ private Q_SLOTS:
         for (const CShown& text : shown) {
             all << text.text;
         }
-        for (const char* expected : {"File", "Plot Function...", "Coordinate Settings...",
-                                     "Ready", "Cancel", "Function", "Vector", "Table of Values",
-                                     "Expression", "Standard"}) {
+        for (const char* expected :
+             {"File", "Plot Function...", "Coordinate Settings...", "Ready", "Cancel", "Function",
+              "Vector", "Table of Values", "Expression", "Standard"}) {
             QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
         }
     }
@@ -306,9 +304,8 @@ private Q_SLOTS:
                                  QVERIFY(qobject_cast<QFileDialog*>(dialog) != nullptr);
                                  AddWidgetTexts(dialog, shown);
                              });
-            const bool chinese = std::any_of(shown.begin(), shown.end(), [](const CShown& s) {
-                return HasChinese(s.text);
-            });
+            const bool chinese = std::any_of(shown.begin(), shown.end(),
+                                             [](const CShown& s) { return HasChinese(s.text); });
             QCOMPARE(chinese, language == Language::Chinese);
         }
     }
