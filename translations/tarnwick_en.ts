@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>修改</source>
-        <translation>Edit</translation>
+        <translation>Edit...</translation>
     </message>
 </context>
 <context>
