@@ -4,11 +4,9 @@
 
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "curves/PointData.h"
+#include "common/GuiBench.h"
 
 namespace {
 
@@ -108,11 +107,7 @@ BENCHMARK(BM_ReadFileThenFromChars)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = RunGuiBenchmarks(argc, argv);
     std::remove(DataFile().c_str());
-    return 0;
+    return result;
 }

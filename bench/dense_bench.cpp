@@ -3,7 +3,6 @@
 // curves at 200,000 samples each.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "plot/FunctionCurve.h"
 #include "plot/GraphEnvironment.h"
 #include "surface/PainterSurface.h"
+#include "common/GuiBench.h"
 
 namespace {
 
@@ -69,10 +69,5 @@ BENCHMARK(BM_FiveCurves200000Samples)->Unit(benchmark::kMillisecond)->UseRealTim
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }

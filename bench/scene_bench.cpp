@@ -4,12 +4,10 @@
 
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "curves/Conic.h"
@@ -21,6 +19,7 @@
 #include "plot/FunctionCurve.h"
 #include "plot/GraphEnvironment.h"
 #include "surface/PainterSurface.h"
+#include "common/GuiBench.h"
 
 namespace {
 
@@ -125,11 +124,7 @@ BENCHMARK(BM_DrawTanOfOneOverT)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = RunGuiBenchmarks(argc, argv);
     std::remove(ImportedFile().c_str());
-    return 0;
+    return result;
 }

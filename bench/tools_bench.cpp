@@ -3,10 +3,8 @@
 // integral with an end singularity that the adaptive quadrature must halve deeply.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 #include <memory>
 
 #include "expr/Derivative.h"
@@ -15,6 +13,7 @@
 #include "plot/FunctionCurve.h"
 #include "plot/GraphEnvironment.h"
 #include "surface/PainterSurface.h"
+#include "common/GuiBench.h"
 
 namespace {
 
@@ -72,10 +71,5 @@ BENCHMARK(BM_IntegrateEndSingularity)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }

@@ -56,13 +56,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     texts->addWidget(usage);
     texts->addWidget(cautions);
     texts->addStretch(1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(okButton);
-    buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(texts, 1);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    PlaceBesideButtons(this, texts, {okButton}, units);
 
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     okButton->setFocus();

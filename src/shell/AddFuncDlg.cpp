@@ -24,10 +24,8 @@ CAddFuncDlg::CAddFuncDlg(CTarnwickDoc& doc, QWidget* parent)
     colorControls = new CCurveColor(this, units);
     QPushButton* cancelButton = MakeCancelButton();
 
-    setTabOrder(formulaField, okButton);
-    setTabOrder(okButton, colorControls->Button());
-    setTabOrder(colorControls->Button(), cancelButton);
-    setTabOrder(cancelButton, colorControls->Field());
+    SetTabChain({formulaField, okButton, colorControls->Button(), cancelButton,
+                 colorControls->Field()});
 
     auto* formulaRow = new QHBoxLayout;
     formulaRow->addWidget(MakeLabel(QStringLiteral("f(x) ="), this, formulaField));

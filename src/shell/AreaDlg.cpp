@@ -49,23 +49,9 @@ CAreaDlg::CAreaDlg(CTarnwickDoc& doc, QWidget* parent)
     grid->addLayout(colorRow, 2, 1);
     grid->setColumnStretch(1, 1);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addStretch(1);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(grid, 1);
-    layout->addSpacing(units.X(6));
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    setTabOrder(functionBox, aField);
-    setTabOrder(aField, bField);
-    setTabOrder(bField, colorControls->Field());
-    setTabOrder(colorControls->Field(), colorControls->Button());
-    setTabOrder(colorControls->Button(), okButton);
-    setTabOrder(okButton, cancelButton);
+    PlaceBesideButtons(this, grid, {okButton, cancelButton}, units, 6);
+    SetTabChain({functionBox, aField, bField, colorControls->Field(), colorControls->Button(),
+                 okButton, cancelButton});
 }
 
 QLineEdit* CAreaDlg::FormulaField() const {

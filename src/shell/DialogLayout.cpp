@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "lang/Language.h"
@@ -85,4 +86,31 @@ QHBoxLayout* MakeRangeRow(QLineEdit* from, QLineEdit* to, const CDialogUnits& un
     row->addWidget(to);
     row->addStretch(1);
     return row;
+}
+
+void PlaceBesideButtons(QDialog* dialog, QLayout* form, std::initializer_list<QPushButton*> buttons,
+                        const CDialogUnits& units, int gap) {
+    auto* column = new QVBoxLayout;
+    for (QPushButton* button : buttons) {
+        column->addWidget(button);
+    }
+    column->addStretch(1);
+
+    auto* layout = new QHBoxLayout(dialog);
+    layout->addLayout(form, 1);
+    if (gap > 0) {
+        layout->addSpacing(units.X(gap));
+    }
+    layout->addLayout(column);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SetTabChain(std::initializer_list<QWidget*> chain) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : chain) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
 }

@@ -6,11 +6,13 @@
 
 #include <QFont>
 #include <QSize>
+#include <initializer_list>
 #include <string_view>
 
 class QDialog;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QString;
@@ -51,3 +53,11 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, QWidget* buddy = nullptr
 
 // The range row of the curve dialogs: the start field, "TO", the end field, then space.
 QHBoxLayout* MakeRangeRow(QLineEdit* from, QLineEdit* to, const CDialogUnits& units);
+
+// The body of most dialogs: the form on the left, the buttons stacked at its top right
+// `gap` dialog units away, and the dialog always the size of its contents.
+void PlaceBesideButtons(QDialog* dialog, QLayout* form, std::initializer_list<QPushButton*> buttons,
+                        const CDialogUnits& units, int gap = 0);
+
+// Tab visits the widgets in the order given.
+void SetTabChain(std::initializer_list<QWidget*> chain);

@@ -64,12 +64,8 @@ CFactorDlg::CFactorDlg(CTarnwickDoc& doc, QWidget* parent)
     grid->addLayout(buttons, 1, 1, Qt::AlignRight | Qt::AlignBottom);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(startXField, startYField);
-    setTabOrder(startYField, endXField);
-    setTabOrder(endXField, endYField);
-    setTabOrder(endYField, nameField);
-    setTabOrder(nameField, okButton);
-    setTabOrder(okButton, cancelButton);
+    SetTabChain({startXField, startYField, endXField, endYField, nameField, okButton,
+                 cancelButton});
 }
 
 void CFactorDlg::OnInitDialog() {

@@ -61,14 +61,8 @@ CParamFuncDlg::CParamFuncDlg(CTarnwickDoc& doc, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Tab order follows the fields from top to bottom, then the buttons.
-    setTabOrder(tFromField, tToField);
-    setTabOrder(tToField, xField);
-    setTabOrder(xField, yField);
-    setTabOrder(yField, zField);
-    setTabOrder(zField, colorControls->Field());
-    setTabOrder(colorControls->Field(), colorControls->Button());
-    setTabOrder(colorControls->Button(), okButton);
-    setTabOrder(okButton, cancelButton);
+    SetTabChain({tFromField, tToField, xField, yField, zField, colorControls->Field(),
+                 colorControls->Button(), okButton, cancelButton});
 }
 
 void CParamFuncDlg::OnInitDialog() {

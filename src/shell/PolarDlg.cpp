@@ -42,23 +42,9 @@ CPolarDlg::CPolarDlg(CTarnwickDoc& doc, QWidget* parent)
     grid->addLayout(colorRow, 2, 1);
     grid->setColumnStretch(1, 1);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addStretch(1);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(grid, 1);
-    layout->addSpacing(units.X(6));
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    setTabOrder(tFromField, tToField);
-    setTabOrder(tToField, formulaField);
-    setTabOrder(formulaField, colorControls->Field());
-    setTabOrder(colorControls->Field(), colorControls->Button());
-    setTabOrder(colorControls->Button(), okButton);
-    setTabOrder(okButton, cancelButton);
+    PlaceBesideButtons(this, grid, {okButton, cancelButton}, units, 6);
+    SetTabChain({tFromField, tToField, formulaField, colorControls->Field(),
+                 colorControls->Button(), okButton, cancelButton});
 }
 
 void CPolarDlg::OnInitDialog() {

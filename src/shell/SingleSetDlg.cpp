@@ -75,25 +75,13 @@ SingleSetDlg::SingleSetDlg(CTarnwickDoc& doc, QWidget* parent)
     precisionGrid->addWidget(decimalsField, 1, 1);
     precisionGrid->setColumnStretch(3, 1);
 
-    setTabOrder(okButton, cancelButton);
-    setTabOrder(cancelButton, xFromField);
-    setTabOrder(xFromField, xToField);
-    setTabOrder(xToField, yBottomField);
-    setTabOrder(yBottomField, yTopField);
-    setTabOrder(yTopField, samplesField);
-    setTabOrder(samplesField, decimalsField);
+    SetTabChain({okButton, cancelButton, xFromField, xToField, yBottomField, yTopField,
+                 samplesField, decimalsField});
 
     auto* boxes = new QVBoxLayout;
     boxes->addWidget(rangeBox);
     boxes->addWidget(precisionBox);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(boxes, 1);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    PlaceBesideButtons(this, boxes, {okButton, cancelButton}, units);
 
     okButton->setFocus();
 }

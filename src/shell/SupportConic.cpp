@@ -40,10 +40,7 @@ CSupportConic::CSupportConic(CTarnwickDoc& doc, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(aField, bField);
-    setTabOrder(bField, cField);
-    setTabOrder(cField, okButton);
-    setTabOrder(okButton, cancelButton);
+    SetTabChain({aField, bField, cField, okButton, cancelButton});
 }
 
 void CSupportConic::OnInitDialog() {
