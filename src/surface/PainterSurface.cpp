@@ -313,6 +313,12 @@ void CPainterSurface::TextOut(int x, int y, std::string_view text) {
     painter.drawText(QPoint(x, y + metrics.ascent()), string);
 }
 
+ScreenPoint CPainterSurface::TextExtent(std::string_view text) {
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFontMetrics metrics(SelectedQFont(), painter.device());
+    return {metrics.horizontalAdvance(string), metrics.height()};
+}
+
 void CPainterSurface::BitBlt(const ScreenRect& source, const QImage& picture) {
     const qreal ratio = picture.devicePixelRatio();
     const QRect bounds(QPoint(0, 0), picture.deviceIndependentSize().toSize());

@@ -28,6 +28,7 @@ public:
     void Polygon(std::span<const ScreenPoint> points) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     void TextOut(int x, int y, std::string_view text) override;
+    ScreenPoint TextExtent(std::string_view text) override;
     void BitBlt(const ScreenRect& source, const QImage& picture) override;
     // The returned surface paints into `picture` with a painter of its own, which ends when
     // the surface is destroyed: destroy it before `picture` is used, copied or destroyed.
