@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "surface/DrawSurface.h"
+#include "surface/PolylineSimplifier.h"
 
 CSampleRun::CSampleRun(CGraphEnvironment& env, COrvImageObject* object, CDrawSurface& dc,
                        bool alongSegments)
@@ -19,6 +20,10 @@ CSampleRun::CSampleRun(CGraphEnvironment& env, COrvImageObject* object, CDrawSur
 }
 
 namespace {
+
+// How far from the drawn line a dropped vertex of a clear-style curve may lie, in pixels:
+// within what truncating the samples to whole pixels moves them already.
+constexpr double kSmoothTolerance = 0.75;
 
 // The coordinates that fall into cell k of an axis: the division toward zero puts -9 ... 9
 // into cell 0.
@@ -94,6 +99,11 @@ void CSampleRun::EndRun() {
     runLength = 0;
     if (merger) {
         dc.Polyline(merger->Finish());
+    } else if (env.IsClearStyle() && points.size() > 2) {
+        // The clear style's wide smooth stroke: its round joins cost, and a fraction of a
+        // pixel off the line does not show.
+        dc.Polyline(SimplifyPolyline(points, kSmoothTolerance));
+        points.clear();
     } else {
         dc.Polyline(points);
         points.clear();

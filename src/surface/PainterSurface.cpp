@@ -315,8 +315,14 @@ void CPainterSurface::TextOut(int x, int y, std::string_view text) {
 
 ScreenPoint CPainterSurface::TextExtent(std::string_view text) {
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetrics metrics(SelectedQFont(), painter.device());
-    return {metrics.horizontalAdvance(string), metrics.height()};
+    const QFont font = SelectedQFont();
+    // Made once for a run of texts in one font: the metrics of a font on a device are looked
+    // up anew each time they are made.
+    if (!realizedMetrics || realizedMetricsFont != font) {
+        realizedMetrics.emplace(font, painter.device());
+        realizedMetricsFont = font;
+    }
+    return {realizedMetrics->horizontalAdvance(string), realizedMetrics->height()};
 }
 
 void CPainterSurface::BitBlt(const ScreenRect& source, const QImage& picture) {

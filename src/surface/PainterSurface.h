@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <memory>
 #include <optional>
@@ -78,6 +79,9 @@ private:
     CFontSpec realizedSpec;
     QFont realizedFont;
     bool hasRealizedFont = false;
+    // The metrics TextExtent measures with, and the font they are of.
+    std::optional<QFontMetrics> realizedMetrics;
+    QFont realizedMetricsFont;
     // The one colour of every pixel while nothing has been drawn on a fresh picture: filling
     // with it again changes nothing.
     std::optional<COLORREF> uniform;
