@@ -23,7 +23,7 @@ namespace {
 
 // How far from the drawn line a dropped vertex of a clear-style curve may lie, in pixels:
 // within what truncating the samples to whole pixels moves them already.
-constexpr double kSmoothTolerance = 0.75;
+constexpr double kSmoothTolerance = 0.5;
 
 // The coordinates that fall into cell k of an axis: the division toward zero puts -9 ... 9
 // into cell 0.

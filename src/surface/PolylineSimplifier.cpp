@@ -48,8 +48,9 @@ std::vector<ScreenPoint> SimplifyPolyline(std::span<const ScreenPoint> points, d
         return true;
     };
     // From each kept vertex the line goes as far as it can without leaving a vertex behind,
-    // at most kReach vertices, so that the work stays linear in the length of the line.
-    constexpr std::size_t kReach = 48;
+    // at most kReach vertices: no bend gathers into a visible corner, and the work stays
+    // linear in the length of the line.
+    constexpr std::size_t kReach = 12;
     std::vector<ScreenPoint> kept{points[0]};
     std::size_t from = 0;
     while (from < n - 1) {

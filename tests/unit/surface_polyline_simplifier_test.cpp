@@ -37,7 +37,7 @@ TEST(PolylineSimplifierTest, DroppedVerticesLieNearTheLineThatIsDrawn) {
             EXPECT_LE(DistanceFrom(p, kept), tolerance + 1e-9) << p.x << ", " << p.y;
         }
     }
-    EXPECT_LT(SimplifyPolyline(sine, 0.75).size(), 200u);
+    EXPECT_LT(SimplifyPolyline(sine, 0.5).size(), sine.size() / 3);
 }
 
 TEST(PolylineSimplifierTest, SharpTurnsAndShortLinesStay) {
