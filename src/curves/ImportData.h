@@ -26,6 +26,7 @@ public:
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::ImportData); }
     const char* GetTypeName() const override { return "导入数据"; }
+    std::optional<CLegendEntry> LegendEntry() const override;
 
     const std::string& Name() const { return name; }
     const CPointData& Data() const { return data; }

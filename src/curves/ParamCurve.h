@@ -25,6 +25,7 @@ public:
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::Param); }
     const char* GetTypeName() const override { return "一元参数方程"; }
+    std::optional<CLegendEntry> LegendEntry() const override;
 
     double GetX(double t) const override { return exprX.Evaluate(t); }
     double GetY(double t) const override { return exprY.Evaluate(t); }

@@ -15,6 +15,7 @@ public:
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::Param3D); }
     const char* GetTypeName() const override { return "三维一元参数方程"; }
+    std::optional<CLegendEntry> LegendEntry() const override;
 
     double GetZ(double t) const { return exprZ.Evaluate(t); }
     const std::string& TextZ() const { return textZ; }

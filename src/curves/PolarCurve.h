@@ -17,6 +17,7 @@ public:
     // Identity is the function's: the same kind and formula, whatever the range.
     int GetTypeId() const override { return TypeId(PlotType::Polar); }
     const char* GetTypeName() const override { return "一元极坐标方程"; }
+    std::optional<CLegendEntry> LegendEntry() const override;
 
     // Negative radii are used as they are: the point lies opposite the angle.
     double GetX(double x) const override;

@@ -28,6 +28,7 @@ public:
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::Function); }
     const char* GetTypeName() const override { return "一元单值函数"; }
+    std::optional<CLegendEntry> LegendEntry() const override;
 
     const std::string& Formula() const { return formula; }
     COLORREF Color() const { return color; }

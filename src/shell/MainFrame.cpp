@@ -33,6 +33,7 @@
 #include "shell/StatusPanes.h"
 #include "shell/SupportConic.h"
 #include "shell/TarnwickView.h"
+#include "shell/StyleCommands.h"
 #include "shell/ToolCommands.h"
 
 namespace {
@@ -95,6 +96,7 @@ CMainFrame::CMainFrame(CTarnwickDoc& doc, QWidget* parent)
 
     ConnectHandlers();
     tools = new CToolCommands(document, *commands, *view, *objectMenu, gameHost, this);
+    styles = new CStyleCommands(document, *menuParts.style, this);
     follower = new CFileFollower(document, this);
     FollowUndoStack();
     connect(&document, &CTarnwickDoc::TitleChanged, this, &CMainFrame::UpdateTitle);

@@ -1,5 +1,6 @@
 #include "shell/Menus.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -42,6 +43,10 @@ CMenuBarParts BuildMenuBar(QMenuBar* bar, CCommandTable& commands) {
     edit->addAction(commands.Action(ID_EDIT_CUT));
     edit->addAction(commands.Action(ID_EDIT_COPY));
     edit->addAction(commands.Action(ID_EDIT_PASTE));
+
+    // Filled by the style commands, which own its actions.
+    parts.style = bar->addMenu(QCoreApplication::translate("BuildMenuBar", "视图"));
+    parts.style->setObjectName(QStringLiteral("styleMenu"));
 
     QMenu* tools = Popup(bar, "工具", "toolsMenu");
     tools->addAction(commands.Action(ID_TOOL_DERIVATIVE));
