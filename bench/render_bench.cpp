@@ -18,13 +18,17 @@ namespace {
 const char* const kTenFunctions[] = {"sin(x)", "cos(x)", "tan(x)",  "x^2",    "ln(x)",
                                      "sqrt(x)", "1/x",   "x^3-x",   "abs(x)", "floor(x)"};
 
-void BM_FullRenderTenFunctions(benchmark::State& state) {
+// Every iteration renders the ten functions in full in `style`, as the window's paint does.
+void FullRenderTenFunctions(benchmark::State& state, PictureStyle style) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     CGraphEnvironment env;
     for (const char* formula : kTenFunctions) {
         env.AddObject(std::make_unique<COrvImageFunction>(RGB(255, 0, 0), formula));
     }
+    CDisplayOptions display;
+    display.style = style;
+    env.SetDisplayOptions(display);
     QImage window(width, height, QImage::Format_RGB32);
     QPainter painter(&window);
     CPainterSurface surface(painter);
@@ -36,7 +40,20 @@ void BM_FullRenderTenFunctions(benchmark::State& state) {
         env.Render();
     }
 }
+
+void BM_FullRenderTenFunctions(benchmark::State& state) {
+    FullRenderTenFunctions(state, PictureStyle::Classic);
+}
 BENCHMARK(BM_FullRenderTenFunctions)->Args({1920, 1080})->Args({800, 600})->Unit(benchmark::kMillisecond);
+
+// The same in the clear style: numbered axes, two grids, placed labels, smooth wide curves.
+void BM_FullRenderTenFunctionsClear(benchmark::State& state) {
+    FullRenderTenFunctions(state, PictureStyle::Clear);
+}
+BENCHMARK(BM_FullRenderTenFunctionsClear)
+    ->Args({1920, 1080})
+    ->Args({800, 600})
+    ->Unit(benchmark::kMillisecond);
 
 // A target that only makes the picture, as the command line renders: no copy into a window.
 class CNoWindow : public CDrawSurface {

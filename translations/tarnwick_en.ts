@@ -360,6 +360,21 @@
     </message>
 </context>
 <context>
+    <name>CStyleCommands</name>
+    <message>
+        <source>经典</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>清晰</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>图例</source>
+        <translation>Legend</translation>
+    </message>
+</context>
+<context>
     <name>CSupportConic</name>
     <message>
         <source>圆锥曲线（抛物线可使用二次函数画出）</source>
@@ -856,10 +871,6 @@
         <translation>The display options (&quot;display&quot;) must be an object.</translation>
     </message>
     <message>
-        <source>显示选项的“intersections”应为 true 或 false。</source>
-        <translation>The display option &quot;intersections&quot; must be true or false.</translation>
-    </message>
-    <message>
         <source>这不是 Tarnwick 图形文件：第 %1 个字节附近不是有效的 JSON。</source>
         <translation>This is not a Tarnwick graph file: it is not valid JSON near byte %1.</translation>
     </message>
@@ -890,6 +901,10 @@
     <message>
         <source>第 %1 个对象：%2</source>
         <translation>Object %1: %2</translation>
+    </message>
+    <message>
+        <source>显示选项的“%1”应为 true 或 false。</source>
+        <translation>The display option &quot;%1&quot; must be true or false.</translation>
     </message>
 </context>
 <context>
@@ -979,6 +994,10 @@
     <message>
         <source>二次圆锥曲线...</source>
         <translation>Conic Section...</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>View</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1192,10 @@
     <message>
         <source>还没有绘制好的图像。</source>
         <translation>There is no finished picture yet.</translation>
+    </message>
+    <message>
+        <source>放大倍数：</source>
+        <translation>Scale:</translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,9 @@ namespace {
 
 constexpr int kMaxSide = 16384;  // larger pictures would need gigabytes
 
-const std::set<std::string> kValueOptions = {"render",   "size", "window", "samples",
-                                             "decimals", "open", "save",   "table"};
+const std::set<std::string> kValueOptions = {"render", "size", "window", "samples", "decimals",
+                                             "open",   "save", "table",  "style",   "scale"};
+constexpr int kMaxScale = 8;
 
 bool ParseInt(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
@@ -92,6 +93,15 @@ std::string Apply(const std::string& name, const std::string& value, CParsedComm
         r.decimalsGiven = true;
     } else if (name == "table") {
         r.tables.push_back(value);
+    } else if (name == "style") {
+        if (value != "classic" && value != "clear") {
+            return "--style takes classic or clear, not \"" + value + "\"";
+        }
+        r.style = value == "clear" ? PictureStyle::Clear : PictureStyle::Classic;
+    } else if (name == "scale") {
+        if (!ParseInt(value, r.scale) || r.scale < 1 || r.scale > kMaxScale) {
+            return "--scale takes a whole number from 1 to " + std::to_string(kMaxScale);
+        }
     } else if (FindObjectOption(name) != nullptr) {
         r.objects.push_back({name, value});
     }
@@ -134,13 +144,17 @@ CParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             hasValue = true;
         }
         const bool takesValue = kValueOptions.count(name) != 0 || FindObjectOption(name) != nullptr;
-        if (name == "labels" || name == "list" || name == "intersections") {
+        if (name == "labels" || name == "list" || name == "intersections" ||
+            name == "label-boxes") {
             if (hasValue) {
                 parsed.error = "--" + name + " takes no value";
                 return parsed;
             }
             CRenderRequest& r = parsed.request;
-            (name == "labels" ? r.labels : name == "list" ? r.list : r.intersections) = true;
+            (name == "labels"          ? r.labels
+             : name == "list"          ? r.list
+             : name == "label-boxes"   ? r.labelBoxes
+                                       : r.intersections) = true;
             continue;
         }
         if (!takesValue) {
@@ -165,6 +179,11 @@ CParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                                   [](const CObjectArg& o) { return o.option == "area"; });
     if (r.output.empty() && r.save.empty() && r.tables.empty() && !area) {
         parsed.error = "--render OUT, --save FILE, --table or --area is required";
+        return parsed;
+    }
+    if (static_cast<long long>(std::max(r.width, r.height)) * r.scale > kMaxSide) {
+        parsed.error = "--scale " + std::to_string(r.scale) + " makes the picture larger than " +
+                       std::to_string(kMaxSide) + " pixels a side";
         return parsed;
     }
     parsed.action = CliAction::Render;
@@ -219,6 +238,13 @@ Options:
   --labels                      print every coordinate label drawn: "<x> <y> <text>"
   --list                        print the object list: "<kind>\t<colour>\t<expression>"
   --intersections               label where function curves cross or touch (also in --labels)
+  --style classic|clear         the look of the picture (default classic): clear has numbered
+                                axes, a finer grid, labels that never cover each other and
+                                smooth curves two pixels wide
+  --scale N                     write a jpg/png/bmp picture at N times the pixels, 1 to 8
+                                (default 1); the labels keep their places in --size pixels
+  --label-boxes                 print the cell of every label drawn:
+                                "<left> <top> <right> <bottom> <text>"
   --table "F;FROM;TO;STEP"      print the values of F from FROM to TO (at most 100000 rows):
                                 a heading, then "<x>\t<f(x)>" with the decimals of --decimals
   --open FILE                   load a graph document (.tarnwick) first: its objects and

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+
+#include "plot/DisplayOptions.h"
 #include <string>
 #include <vector>
 
@@ -32,6 +34,9 @@ struct CRenderRequest {
     bool labels = false;
     bool list = false;
     bool intersections = false;       // label where function curves cross
+    bool labelBoxes = false;          // print the cells of the labels drawn
+    std::optional<PictureStyle> style;  // over an opened document's
+    int scale = 1;                      // device pixels per pixel of a raster picture
     std::vector<std::string> tables;  // --table values, "F;FROM;TO;STEP", in the order given
     std::vector<CObjectArg> objects;
 };

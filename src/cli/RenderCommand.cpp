@@ -21,7 +21,7 @@ namespace {
 // The full rendering, as the window's paint would do it for a client area of this size; only
 // its picture is kept, so nothing is copied to a window.
 void RenderPicture(CGraphEnvironment& env, const CRenderRequest& r, const CViewSettings& s) {
-    COffscreenTarget surface;
+    COffscreenTarget surface(r.scale);
     const ScreenRect rect{0, 0, r.width, r.height};
     env.SetPaintRect(rect);
     env.Prepare(nullptr, &surface, rect, s.xFrom, s.xTo, s.yTop, s.yBottom, s.sampleCount,
@@ -95,9 +95,10 @@ int RunRender(const CRenderRequest& r, std::ostream& out, std::ostream& err) {
         }
     }
     const CViewSettings settings = Settings(r, opened);
-    if (r.intersections) {
+    if (r.intersections || r.style) {
         CDisplayOptions display = env.DisplayOptions();
-        display.intersections = true;
+        display.intersections = display.intersections || r.intersections;
+        display.style = r.style.value_or(display.style);
         env.SetDisplayOptions(display);
     }
     std::vector<const COrvImageArea*> areas;  // to print, in the order given
@@ -133,10 +134,17 @@ int RunRender(const CRenderRequest& r, std::ostream& out, std::ostream& err) {
             out << x << ' ' << y << ' ' << text << '\n';
         });
     }
-    if (!r.output.empty() || r.labels) {
+    if (r.labelBoxes) {
+        env.SetLabelBoxObserver([&out](const CLabelBox& label) {
+            out << label.box.left << ' ' << label.box.top << ' ' << label.box.right << ' '
+                << label.box.bottom << ' ' << label.text << '\n';
+        });
+    }
+    if (!r.output.empty() || r.labels || r.labelBoxes) {
         RenderPicture(env, r, settings);
     }
     env.SetLabelObserver(nullptr);
+    env.SetLabelBoxObserver(nullptr);
 
     CWriteResult written{true, {}};
     std::string failedPath;

@@ -1,4 +1,5 @@
 #include "curves/AreaObject.h"
+#include "curves/ObjectRow.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -131,4 +132,8 @@ int COrvImageArea::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool /*highlig
 
 std::string IntegralText(const CIntegral& integral) {
     return General(integral.value, 10) + " ± " + General(integral.error, 2);
+}
+
+std::optional<CLegendEntry> COrvImageArea::LegendEntry() const {
+    return CLegendEntry{Color(), DescribeObject(*this).expression};
 }

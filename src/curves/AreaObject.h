@@ -30,6 +30,7 @@ public:
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::Area); }
     const char* GetTypeName() const override { return QT_TRANSLATE_NOOP("PlotKind", "积分面积"); }
+    std::optional<CLegendEntry> LegendEntry() const override;
 
     const std::string& Formula() const { return formula; }
     COLORREF Color() const { return color; }

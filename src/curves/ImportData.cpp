@@ -1,4 +1,5 @@
 #include "curves/ImportData.h"
+#include "curves/ObjectRow.h"
 
 #include <vector>
 
@@ -34,11 +35,12 @@ int COrvImageImportData::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool hig
     if (n == 0) {
         return 0;
     }
-    CScopedPen pen(dc, CPen{color, 1});
+    CScopedPen pen(dc, CPen{color, env.CurveWidth()});
     if (!highlight) {
         // One pass over the points, mapped as they are drawn: no copies of millions of them.
         // Progress is asked as the points go by, so a long drawing can be cancelled.
-        CSampleRun run(env, this, dc);
+        // Points may lie far apart: the pointer finds the line between them too.
+        CSampleRun run(env, this, dc, true);
         std::size_t done = 0;
         for (const DataPoint& p : data.Points()) {
             env.Progress(done++, static_cast<std::size_t>(n));
@@ -61,4 +63,8 @@ int COrvImageImportData::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool hig
 
 std::unique_ptr<COrvImageImportData> BuildImportData(const std::string& path) {
     return std::make_unique<COrvImageImportData>(0, path);
+}
+
+std::optional<CLegendEntry> COrvImageImportData::LegendEntry() const {
+    return CLegendEntry{Color(), DescribeObject(*this).expression};
 }

@@ -27,6 +27,7 @@ public:
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::ImportData); }
     const char* GetTypeName() const override { return QT_TRANSLATE_NOOP("PlotKind", "导入数据"); }
+    std::optional<CLegendEntry> LegendEntry() const override;
 
     const std::string& Name() const { return name; }
     const CPointData& Data() const { return data; }

@@ -1,6 +1,8 @@
 #include "curves/ParamCurve.h"
+#include "curves/ObjectRow.h"
 
 #include "base/Text.h"
+#include "plot/GraphEnvironment.h"
 #include "surface/DrawSurface.h"
 
 COrvImageParam::COrvImageParam(COLORREF c, std::string_view x, std::string_view y, double from,
@@ -27,7 +29,11 @@ bool COrvImageParam::IsSameAs(const COrvImageObject& other) const {
 }
 
 int COrvImageParam::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) {
-    CScopedPen pen(dc, CPen{color, 1});
+    CScopedPen pen(dc, CPen{color, env.CurveWidth()});
     DrawCurveRange(this, *this, color, env, dc, tFrom, tTo, highlight);
     return 0;
+}
+
+std::optional<CLegendEntry> COrvImageParam::LegendEntry() const {
+    return CLegendEntry{Color(), DescribeObject(*this).expression};
 }

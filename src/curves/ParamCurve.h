@@ -28,6 +28,7 @@ public:
     const char* GetTypeName() const override {
         return QT_TRANSLATE_NOOP("PlotKind", "一元参数方程");
     }
+    std::optional<CLegendEntry> LegendEntry() const override;
 
     double GetX(double t) const override { return exprX.Evaluate(t); }
     double GetY(double t) const override { return exprY.Evaluate(t); }

@@ -1,4 +1,5 @@
 #include "curves/ParamCurve3D.h"
+#include "curves/ObjectRow.h"
 
 #include <vector>
 
@@ -25,7 +26,7 @@ int COrvImageParam3D::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highli
     if (n < 1) {
         return 0;
     }
-    CScopedPen pen(dc, CPen{color, 1});
+    CScopedPen pen(dc, CPen{color, env.CurveWidth()});
     std::vector<ScreenPoint> screen(static_cast<std::size_t>(n));
     std::vector<WorldPoint> world(static_cast<std::size_t>(n));
     // Signed: a range typed backwards is sampled backwards.
@@ -41,4 +42,8 @@ int COrvImageParam3D::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highli
     });
     env.DrawSamples(this, dc, screen, world, color, highlight);
     return 0;
+}
+
+std::optional<CLegendEntry> COrvImageParam3D::LegendEntry() const {
+    return CLegendEntry{Color(), DescribeObject(*this).expression};
 }

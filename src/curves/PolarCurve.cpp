@@ -1,7 +1,9 @@
 #include "curves/PolarCurve.h"
+#include "curves/ObjectRow.h"
 
 #include <cmath>
 
+#include "plot/GraphEnvironment.h"
 #include "surface/DrawSurface.h"
 
 COrvImagePolar::COrvImagePolar(COLORREF c, std::string_view text, double from, double to)
@@ -24,7 +26,11 @@ std::optional<CInterval> COrvImagePolar::XBounds(CInterval t) const {
 }
 
 int COrvImagePolar::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) {
-    CScopedPen pen(dc, CPen{color, 1});
+    CScopedPen pen(dc, CPen{color, env.CurveWidth()});
     DrawCurveRange(this, *this, color, env, dc, tFrom, tTo, highlight);
     return 0;
+}
+
+std::optional<CLegendEntry> COrvImagePolar::LegendEntry() const {
+    return CLegendEntry{Color(), DescribeObject(*this).expression};
 }

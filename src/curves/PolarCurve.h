@@ -20,6 +20,7 @@ public:
     const char* GetTypeName() const override {
         return QT_TRANSLATE_NOOP("PlotKind", "一元极坐标方程");
     }
+    std::optional<CLegendEntry> LegendEntry() const override;
 
     // Negative radii are used as they are: the point lies opposite the angle.
     double GetX(double x) const override;

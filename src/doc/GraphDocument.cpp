@@ -62,7 +62,18 @@ CViewSettings DecodeSettings(const QJsonValue& value) {
 }
 
 QJsonObject EncodeDisplay(const CDisplayOptions& d) {
-    return {{"intersections", d.intersections}};
+    return {{"intersections", d.intersections},
+            {"style", d.style == PictureStyle::Clear ? "clear" : "classic"},
+            {"legend", d.legend}};
+}
+
+bool DisplayFlag(const QJsonObject& display, const char* member) {
+    const QJsonValue value = display.value(QLatin1String(member));
+    if (!value.isUndefined() && !value.isBool()) {
+        Refuse(QCoreApplication::translate("GraphDocument", "显示选项的“%1”应为 true 或 false。")
+                   .arg(QLatin1String(member)));
+    }
+    return value.toBool(false);
 }
 
 // Absent in documents of earlier versions: everything off. Members it does not know are
@@ -75,12 +86,14 @@ CDisplayOptions DecodeDisplay(const QJsonValue& value) {
     if (!value.isObject()) {
         Refuse(QCoreApplication::translate("GraphDocument", "显示选项（“display”）应为一个对象。"));
     }
-    const QJsonValue intersections = value.toObject().value(QStringLiteral("intersections"));
-    if (!intersections.isUndefined() && !intersections.isBool()) {
-        Refuse(QCoreApplication::translate("GraphDocument",
-                                           "显示选项的“intersections”应为 true 或 false。"));
-    }
-    d.intersections = intersections.toBool(false);
+    const QJsonObject display = value.toObject();
+    d.intersections = DisplayFlag(display, "intersections");
+    // Members added later are read leniently: what an earlier reader ignored stays harmless.
+    // A legend that is not true is off; a style this version does not know is classic.
+    d.legend = display.value(QStringLiteral("legend")).toBool(false);
+    d.style = display.value(QStringLiteral("style")).toString() == QLatin1String("clear")
+                  ? PictureStyle::Clear
+                  : PictureStyle::Classic;
     return d;
 }
 

@@ -9,4 +9,6 @@
 
 class CGraphEnvironment;
 
-CWriteResult SaveImage(CGraphEnvironment& env, const QString& path);
+// `scale` above 1 draws a jpg/jpeg, png or bmp picture anew at that many device pixels per
+// pixel of the rendering; svg and pdf are the same at any scale.
+CWriteResult SaveImage(CGraphEnvironment& env, const QString& path, int scale = 1);

@@ -3,7 +3,13 @@
 // always did unless asked.
 #pragma once
 
+// How the frame, the labels and the curves look. Classic is the picture the program always
+// drew; clear adds numbered axes, a finer grid, placed labels and smooth wider curves.
+enum class PictureStyle { Classic, Clear };
+
 struct CDisplayOptions {
     bool intersections = false;  // label where two function curves cross or touch
+    PictureStyle style = PictureStyle::Classic;
+    bool legend = false;  // a key of colours and expressions in a corner
     friend bool operator==(const CDisplayOptions&, const CDisplayOptions&) = default;
 };

@@ -169,10 +169,28 @@ void CGraphEnvironment::DrawScene(CDrawSurface& dc) {
         object->DrawUnderlay(*this, dc);
     }
 
-    DrawGrid(dc);
+    // The clear style notes the labels as the objects draw them and places them at the end,
+    // clear of the tick texts and of each other.
+    pendingLabels.clear();
+    takenCells.clear();
+    collectingLabels = IsClearStyle();
+    struct CCollectingEnds {
+        CGraphEnvironment& env;
+        ~CCollectingEnds() {
+            env.collectingLabels = false;
+            env.pendingLabels.clear();
+            env.takenCells.clear();
+        }
+    } collectingEnds{*this};
 
-    DrawArrow(*this, dc, "x", WorldPoint{xFrom, 0, 0}, WorldPoint{xTo, 0, 0});
-    DrawArrow(*this, dc, "y", WorldPoint{0, yBottom, 0}, WorldPoint{0, yTop, 0});
+    if (IsClearStyle()) {
+        DrawClearFrame(dc);
+    } else {
+        DrawGrid(dc);
+
+        DrawArrow(*this, dc, "x", WorldPoint{xFrom, 0, 0}, WorldPoint{xTo, 0, 0});
+        DrawArrow(*this, dc, "y", WorldPoint{0, yBottom, 0}, WorldPoint{0, yTop, 0});
+    }
 
     CScopedFont font(dc, kLabelFont);
     CScopedPen pen(dc, CPen{RGB(0, 0, 0), 1});
@@ -185,6 +203,12 @@ void CGraphEnvironment::DrawScene(CDrawSurface& dc) {
     for (const auto& object : objects) {
         object->Draw(*this, dc, false);
         progressBase += progressSpan;
+    }
+    if (display.legend) {
+        DrawLegend(dc);
+    }
+    if (IsClearStyle()) {
+        PlaceLabels(dc);
     }
 }
 

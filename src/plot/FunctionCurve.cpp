@@ -88,8 +88,10 @@ SearchOutcome Refine(int depth, const SampledFunction& function, WorldPoint lo, 
 // The label of a root or extremum beside the sample where it was found.
 void AddPointLabel(const CGraphEnvironment& env, std::vector<CPlotLabel>& labels, ScreenPoint at,
                    int dx, const WorldPoint& r) {
+    ScreenPoint point;
+    env.WorldToScreen(point, r, false);
     labels.push_back(
-        {OffsetScreen(at.x, dx), OffsetScreen(at.y, 3), env.FormatReadout(r.x, r.y)});
+        {OffsetScreen(at.x, dx), OffsetScreen(at.y, 3), env.FormatReadout(r.x, r.y), point});
 }
 
 }  // namespace
@@ -159,7 +161,8 @@ COrvImageFunction::CLayout COrvImageFunction::LayOut(const CGraphEnvironment& en
             const double y0 = expression.Evaluate(0);
             ScreenPoint p;
             env.WorldToScreen(p, WorldPoint{0, y0, 0}, false);
-            labels.push_back({OffsetScreen(p.x, 5), OffsetScreen(p.y, 3), env.FormatReadout(0, y0)});
+            labels.push_back(
+                {OffsetScreen(p.x, 5), OffsetScreen(p.y, 3), env.FormatReadout(0, y0), p});
             ++l;
             continue;
         }
@@ -193,7 +196,7 @@ void COrvImageFunction::PrepareDraw(const CGraphEnvironment& env) {
 }
 
 int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highlight) {
-    CScopedPen pen(dc, CPen{color, 1});
+    CScopedPen pen(dc, CPen{color, env.CurveWidth()});
     if (env.SampleCount() <= 0) {
         return 0;
     }
@@ -202,8 +205,12 @@ int COrvImageFunction::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highl
                          : LayOut(env);
     prepared.reset();
     for (const CPlotLabel& label : layout.labels) {
-        env.DrawLabel(dc, label.x, label.y, label.text);
+        env.DrawLabel(dc, label.x, label.y, label.text, label.at);
     }
     env.DrawSamples(this, dc, layout.screen, layout.world, color, highlight);
     return 0;
+}
+
+std::optional<CLegendEntry> COrvImageFunction::LegendEntry() const {
+    return CLegendEntry{color, "y = " + formula};
 }

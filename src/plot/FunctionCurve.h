@@ -31,6 +31,7 @@ public:
     const char* GetTypeName() const override {
         return QT_TRANSLATE_NOOP("PlotKind", "一元单值函数");
     }
+    std::optional<CLegendEntry> LegendEntry() const override;
 
     const std::string& Formula() const { return formula; }
     COLORREF Color() const { return color; }

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "plot/DisplayOptions.h"
 #include "plot/HitTestIndex.h"
@@ -45,12 +46,23 @@ struct CSampleSettings {
     friend bool operator==(const CSampleSettings&, const CSampleSettings&) = default;
 };
 
-// A coordinate label: its text and where its top-left corner goes.
+// A coordinate label: its text, where its top-left corner goes, and the point it labels.
 struct CPlotLabel {
     int x = 0;
     int y = 0;
     std::string text;
+    ScreenPoint at{};
 };
+
+// The cell of a drawn label, right and bottom excluded.
+struct CLabelBox {
+    ScreenRect box;
+    std::string text;
+};
+
+// Which strokes of the highlighted look a drawing puts down: all of them, or one layer, so
+// that every layer of an object drawn in many runs lies over the layer below of every run.
+enum class HighlightLayer { All, Halo, Light, Own };
 
 class CGraphEnvironment {
 public:
@@ -63,6 +75,7 @@ public:
     static constexpr int kMaxDecimals = 12;
 
     using LabelObserver = std::function<void(int x, int y, const std::string& text)>;
+    using LabelBoxObserver = std::function<void(const CLabelBox& label)>;
     // Asked now and then during a full rendering with the share done so far (0 ... 1); false
     // cancels the rendering.
     using ProgressCallback = std::function<bool(double done)>;
@@ -88,6 +101,8 @@ public:
     // rendering draws it into the cached picture; SVG and PDF export draw it directly.
     void DrawScene(CDrawSurface& dc);
     void DrawGrid(CDrawSurface& dc);
+    // The picture's style, from the display options.
+    bool IsClearStyle() const { return display.style == PictureStyle::Clear; }
     const QImage& CachedPicture() const { return cachedPicture; }
     // Draws a whole picture of the client size off-screen with `draw`, keeps it as the cached
     // picture and copies it to the surface of the current paint. A running game composes its
@@ -167,8 +182,16 @@ public:
                      std::span<const WorldPoint> w, COLORREF color, bool highlight);
     void DrawRun(COrvImageObject* obj, CDrawSurface& dc, std::span<const ScreenPoint> s,
                  std::span<const WorldPoint> w);
-    // Draws a coordinate label and tells the label observer about it.
-    void DrawLabel(CDrawSurface& dc, int x, int y, const std::string& text);
+    // Draws a coordinate label of the point `at` with its top-left corner at (x, y) and tells
+    // the label observers about it. In the clear style the label is only noted here: the
+    // scene places all of them at its end, where none covers another.
+    void DrawLabel(CDrawSurface& dc, int x, int y, const std::string& text, ScreenPoint at);
+    // Draws `object` highlighted: every layer of the look over the whole object in turn.
+    void DrawHighlighted(COrvImageObject* object, CDrawSurface& dc);
+    // The layer the drawing of a highlighted object puts down now.
+    HighlightLayer CurrentHighlightLayer() const { return highlightLayer; }
+    // The width of curve strokes in the current style.
+    int CurveWidth() const { return IsClearStyle() ? 2 : 1; }
     // The coordinate text of a pair, "(x, y)" with `decimals` decimals.
     std::string FormatReadout(double x, double y) const;
 
@@ -192,6 +215,10 @@ public:
         bool previous;
     };
     void SetLabelObserver(LabelObserver observer) { labelObserver = std::move(observer); }
+    // Told the cell of every label drawn, in either style.
+    void SetLabelBoxObserver(LabelBoxObserver observer) { boxObserver = std::move(observer); }
+    // The legend texts of the listed objects, newest first, as the legend shows them.
+    std::vector<CLegendEntry> LegendEntries() const;
 
     // --- the state of the last Prepare, read by the curves ---
     int Decimals() const { return decimals; }
@@ -234,6 +261,13 @@ private:
     void RestorePaintState(const CPaintState& state);
 
     void RenderFull();
+    // The clear style's frame: minor and major grid, axes with numbered ticks. Notes the cells
+    // of the tick texts as taken for the labels.
+    void DrawClearFrame(CDrawSurface& dc);
+    // Places and draws the labels noted during the scene, then the legend when asked.
+    void PlaceLabels(CDrawSurface& dc);
+    void DrawLegend(CDrawSurface& dc);
+    void NotifyLabel(const CLabelBox& label, int x, int y);
     void ReportProgress(std::size_t done, std::size_t total) const;
     // The drawing of samples is the second half of an object's progress, the sampling (or
     // mapping) before it the first.
@@ -288,4 +322,10 @@ private:
     bool registering = true;  // drawn samples go into the hover index
     std::unique_ptr<COrvGameTemplate> game;
     LabelObserver labelObserver;
+    LabelBoxObserver boxObserver;
+    HighlightLayer highlightLayer = HighlightLayer::All;
+    // The clear style's labels waiting to be placed, and the cells taken so far.
+    std::vector<CPlotLabel> pendingLabels;
+    bool collectingLabels = false;
+    std::vector<ScreenRect> takenCells;
 };

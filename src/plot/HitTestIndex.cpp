@@ -55,10 +55,7 @@ HitEntry* CHitTestIndex::Lookup(ScreenPoint p) const {
 }
 
 bool CHitTestIndex::Highlight(CGraphEnvironment& env, CDrawSurface& dc, COrvImageObject* object) {
-    // The samples are in the index since the full rendering: each highlight would add them
-    // again where another object came in between, without end.
-    const CGraphEnvironment::CNoHoverRegistration noRegistration(env);
-    object->Draw(env, dc, true);
+    env.DrawHighlighted(object, dc);
     return true;
 }
 

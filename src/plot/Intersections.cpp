@@ -65,7 +65,7 @@ std::vector<CCrossing> Crossings(const CGraphEnvironment& env, const CExpression
         ScreenPoint p;
         env.WorldToScreen(p, WorldPoint{x, y, 0}, false);
         const int dx = k - 1 > n / 2 ? 5 : -5;  // beside the point, away from the middle
-        found.push_back({x, y, {OffsetScreen(p.x, dx), OffsetScreen(p.y, 3)}});
+        found.push_back({x, y, {OffsetScreen(p.x, dx), OffsetScreen(p.y, 3)}, p});
         return true;
     };
 
@@ -118,7 +118,7 @@ void DrawIntersections(CGraphEnvironment& env, CDrawSurface& dc) {
             for (const CCrossing& c :
                  Crossings(env, functions[i]->Expression(), functions[j]->Expression(), samples[i],
                            samples[j])) {
-                env.DrawLabel(dc, c.label.x, c.label.y, env.FormatReadout(c.x, c.y));
+                env.DrawLabel(dc, c.label.x, c.label.y, env.FormatReadout(c.x, c.y), c.at);
             }
         }
     }

@@ -14,6 +14,7 @@ struct CCrossing {
     double x = 0.0;
     double y = 0.0;     // the first curve's value at x
     ScreenPoint label;  // where its label goes
+    ScreenPoint at;     // the crossing on the screen
 };
 
 // The points where f and g cross (the difference changes sign) or touch (the difference has

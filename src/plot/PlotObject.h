@@ -3,6 +3,11 @@
 // shell handle objects only through it.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "surface/Gdi.h"
+
 class CGraphEnvironment;
 class CDrawSurface;
 
@@ -16,6 +21,12 @@ enum class PlotType : int {
     Vector = 5,
     ImportData = 6,
     Area = 7,
+};
+
+// One line of the legend: the colour of the object's curve and its expression.
+struct CLegendEntry {
+    COLORREF color = 0;
+    std::string text;
 };
 
 constexpr int TypeId(PlotType type) {
@@ -42,6 +53,9 @@ public:
     virtual int GetTypeId() const = 0;
     // The kind's name shown in the expression list.
     virtual const char* GetTypeName() const = 0;
+
+    // The object's line in the legend; none for kinds without a colour of their own.
+    virtual std::optional<CLegendEntry> LegendEntry() const { return std::nullopt; }
 
     PlotType Kind() const { return static_cast<PlotType>(GetTypeId()); }
 

@@ -19,9 +19,35 @@ std::string CGraphEnvironment::FormatReadout(double x, double y) const {
     return text;
 }
 
-void CGraphEnvironment::DrawLabel(CDrawSurface& dc, int x, int y, const std::string& text) {
+void CGraphEnvironment::DrawLabel(CDrawSurface& dc, int x, int y, const std::string& text,
+                                  ScreenPoint at) {
+    // The labels of a highlighted object are drawn once, under its first layer.
+    if (highlightLayer == HighlightLayer::Light || highlightLayer == HighlightLayer::Own) {
+        return;
+    }
+    if (IsClearStyle()) {
+        // Placed with the others at the end of the scene; the picture has them already when
+        // the object is drawn highlighted.
+        if (collectingLabels) {
+            pendingLabels.push_back({x, y, text, at});
+        }
+        return;
+    }
     dc.TextOut(x, y, text);
+    ScreenRect cell{x, y, x, y};
+    if (boxObserver) {
+        const ScreenPoint size = dc.TextExtent(text);
+        cell.right = x + size.x;
+        cell.bottom = y + size.y;
+    }
+    NotifyLabel({cell, text}, x, y);
+}
+
+void CGraphEnvironment::NotifyLabel(const CLabelBox& label, int x, int y) {
     if (labelObserver) {
-        labelObserver(x, y, text);
+        labelObserver(x, y, label.text);
+    }
+    if (boxObserver) {
+        boxObserver(label);
     }
 }

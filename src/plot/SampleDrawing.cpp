@@ -40,10 +40,32 @@ void CGraphEnvironment::DrawSamples(COrvImageObject* obj, CDrawSurface& dc,
         DrawRun(obj, dc, s, w);
         return;
     }
-    const CPen own = dc.SelectPen(CPen{HaloTint(color), 5});
-    DrawRun(obj, dc, s, w);
-    dc.SelectPen(CPen{LightTint(color), 3});
-    DrawRun(obj, dc, s, w);
+    const CPen own = dc.Pen();
+    const auto layer = [&](HighlightLayer which, const CPen& pen) {
+        if (highlightLayer == HighlightLayer::All || highlightLayer == which) {
+            dc.SelectPen(pen);
+            DrawRun(obj, dc, s, w);
+        }
+    };
+    layer(HighlightLayer::Halo, CPen{HaloTint(color), 5});
+    layer(HighlightLayer::Light, CPen{LightTint(color), 3});
+    layer(HighlightLayer::Own, own);
     dc.SelectPen(own);
-    DrawRun(obj, dc, s, w);
+}
+
+void CGraphEnvironment::DrawHighlighted(COrvImageObject* object, CDrawSurface& dc) {
+    // The samples are in the index since the full rendering: each highlight would add them
+    // again where another object came in between, without end.
+    const CNoHoverRegistration noRegistration(*this);
+    struct CLayerEnds {
+        HighlightLayer& layer;
+        ~CLayerEnds() { layer = HighlightLayer::All; }
+    } layerEnds{highlightLayer};
+    // Layer by layer over the whole object: a curve drawn in many short runs would otherwise
+    // have each run's halo cover the end of the run before it.
+    for (const HighlightLayer layer :
+         {HighlightLayer::Halo, HighlightLayer::Light, HighlightLayer::Own}) {
+        highlightLayer = layer;
+        object->Draw(*this, dc, true);
+    }
 }

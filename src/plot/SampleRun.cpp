@@ -1,15 +1,29 @@
 #include "plot/SampleRun.h"
 
-#include "surface/DrawSurface.h"
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
-CSampleRun::CSampleRun(CGraphEnvironment& env, COrvImageObject* object, CDrawSurface& dc)
-    : env(env), object(object), dc(dc), index(env.RegistrationIndex()) {
+#include "surface/DrawSurface.h"
+#include "surface/PolylineSimplifier.h"
+
+CSampleRun::CSampleRun(CGraphEnvironment& env, COrvImageObject* object, CDrawSurface& dc,
+                       bool alongSegments)
+    : env(env),
+      object(object),
+      dc(dc),
+      index(env.RegistrationIndex()),
+      alongSegments(alongSegments) {
     if (const std::optional<int> width = dc.ColumnMergeWidth()) {
         merger.emplace(*width);
     }
 }
 
 namespace {
+
+// How far from the drawn line a dropped vertex of a clear-style curve may lie, in pixels:
+// within what truncating the samples to whole pixels moves them already.
+constexpr double kSmoothTolerance = 0.5;
 
 // The coordinates that fall into cell k of an axis: the division toward zero puts -9 ... 9
 // into cell 0.
@@ -40,6 +54,44 @@ void CSampleRun::RegisterInNewCell(ScreenPoint p) {
     cellBottom = CellEnd(row);
 }
 
+void CSampleRun::RegisterSegment(ScreenPoint from, ScreenPoint to) {
+    if (index == nullptr) {
+        return;
+    }
+    // Both ends are in the rows of the picture; a line far beyond its sides is cut to them
+    // first, so the walk below stays as short as the picture is wide.
+    double x0 = from.x;
+    double y0 = from.y;
+    double x1 = to.x;
+    double y1 = to.y;
+    if (x0 > x1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+    }
+    const ScreenRect& bounds = index->Bounds();
+    const double left = bounds.left;
+    const double right = bounds.right;
+    if (x1 < left || x0 > right) {
+        return;
+    }
+    if (x0 < left) {
+        y0 += (y1 - y0) * (left - x0) / (x1 - x0);
+        x0 = left;
+    }
+    if (x1 > right) {
+        y1 -= (y1 - y0) * (x1 - right) / (x1 - x0);
+        x1 = right;
+    }
+    // Steps of half a cell miss no cell the line passes.
+    const double length = std::max(std::fabs(x1 - x0), std::fabs(y1 - y0));
+    const int steps = static_cast<int>(std::ceil(length / (CHitTestIndex::kCellSize / 2.0)));
+    for (int i = 1; i < steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        Register({static_cast<int>(std::lround(x0 + (x1 - x0) * t)),
+                  static_cast<int>(std::lround(y0 + (y1 - y0) * t))});
+    }
+}
+
 void CSampleRun::EndRun() {
     if (runLength == 0) {
         return;
@@ -47,6 +99,11 @@ void CSampleRun::EndRun() {
     runLength = 0;
     if (merger) {
         dc.Polyline(merger->Finish());
+    } else if (env.IsClearStyle() && points.size() > 2) {
+        // The clear style's wide smooth stroke: its round joins cost, and a fraction of a
+        // pixel off the line does not show.
+        dc.Polyline(SimplifyPolyline(points, kSmoothTolerance));
+        points.clear();
     } else {
         dc.Polyline(points);
         points.clear();

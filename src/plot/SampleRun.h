@@ -12,15 +12,22 @@
 
 class CSampleRun {
 public:
-    CSampleRun(CGraphEnvironment& env, COrvImageObject* object, CDrawSurface& dc);
+    // With `alongSegments`, the hover index gets every cell the line between two samples
+    // passes, not only the samples' own: for points far apart, as imported data may be.
+    CSampleRun(CGraphEnvironment& env, COrvImageObject* object, CDrawSurface& dc,
+               bool alongSegments = false);
     CSampleRun(const CSampleRun&) = delete;
     CSampleRun& operator=(const CSampleRun&) = delete;
 
     // The next sample: its screen point, and whether its world coordinates are numbers.
     void Add(ScreenPoint p, bool finite) {
         if (finite && env.IsInVerticalRange(p)) {
+            if (alongSegments && runLength > 0) {
+                RegisterSegment(last, p);
+            }
             Register(p);
             Extend(p);
+            last = p;
         } else {
             EndRun();
         }
@@ -37,6 +44,8 @@ private:
         }
     }
     void RegisterInNewCell(ScreenPoint p);
+    // The cells between two samples of a run, the samples' own excepted.
+    void RegisterSegment(ScreenPoint from, ScreenPoint to);
     void Extend(ScreenPoint p) {
         ++runLength;
         if (merger) {
@@ -59,4 +68,6 @@ private:
     std::optional<CPolylineMerger> merger;
     std::vector<ScreenPoint> points;  // the current run, when it is not merged
     std::size_t runLength = 0;
+    bool alongSegments = false;
+    ScreenPoint last{};  // the run's last sample
 };

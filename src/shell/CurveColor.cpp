@@ -12,9 +12,9 @@ namespace {
 // The colour text is at most 8 hexadecimal digits; the field's length leaves no room for
 // anything that would later be cut.
 
-std::optional<QColor> RunColorDialog(QWidget* owner) {
-    // No initial colour and no options: the chooser starts on black.
-    const QColor chosen = QColorDialog::getColor(Qt::black, owner);
+std::optional<QColor> RunColorDialog(QWidget* owner, const QColor& initial) {
+    // The chooser starts on the colour the field shows, the curve's when it is modified.
+    const QColor chosen = QColorDialog::getColor(initial, owner);
     if (!chosen.isValid()) {
         return std::nullopt;
     }
@@ -48,8 +48,13 @@ std::string CCurveColor::Text() const {
     return field->text().toStdString();
 }
 
+QColor CCurveColor::CurrentColor() const {
+    const COLORREF color = ParseColorText(Text());
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
 void CCurveColor::OnChooseColor() {
-    const std::optional<QColor> chosen = chooser ? chooser(dialog) : RunColorDialog(dialog);
+    const std::optional<QColor> chosen = chooser ? chooser(dialog) : RunColorDialog(dialog, CurrentColor());
     if (chosen) {
         SetText(ColorTextLower(ColorRefFromQColor(*chosen)));
     }

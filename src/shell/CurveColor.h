@@ -32,6 +32,9 @@ public:
     void SetText(const std::string& text);
     std::string Text() const;
 
+    // The colour the field shows, where the chooser opens.
+    QColor CurrentColor() const;
+
     // The button's handler: on OK the chosen colour goes into the field as "%x".
     void OnChooseColor();
 

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 #include "curves/ObjectRow.h"
@@ -98,6 +99,12 @@ void CExplanations::OnOK() {
         item->setText(1, QString::fromStdString(row.color));
         item->setText(2, QString::fromStdString(row.expression));
         item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(object.get())));
+    }
+    // Every column as wide as its widest text, never narrower than it starts: a long
+    // expression is read whole, scrolled to if need be, rather than cut.
+    for (int column = 0; column < 3; ++column) {
+        list->resizeColumnToContents(column);
+        list->setColumnWidth(column, std::max(kColumnWidths[column], list->columnWidth(column)));
     }
 }
 

@@ -34,6 +34,7 @@
 #include "shell/StatusPanes.h"
 #include "shell/SupportConic.h"
 #include "shell/TarnwickView.h"
+#include "shell/StyleCommands.h"
 #include "shell/ToolCommands.h"
 
 namespace {
@@ -97,6 +98,7 @@ CMainFrame::CMainFrame(CTarnwickDoc& doc, QWidget* parent)
 
     ConnectHandlers();
     tools = new CToolCommands(document, *commands, *view, *objectMenu, gameHost, this);
+    styles = new CStyleCommands(document, *menuParts.style, this);
     follower = new CFileFollower(document, this);
     FollowUndoStack();
     connect(&document, &CTarnwickDoc::TitleChanged, this, &CMainFrame::UpdateTitle);

@@ -18,6 +18,7 @@ class CStatusPanes;
 class CTarnwickDialog;
 class CTarnwickDoc;
 class CTarnwickView;
+class CStyleCommands;
 class CToolCommands;
 class QMenu;
 class QToolBar;
@@ -36,6 +37,7 @@ public:
     QMenu* ObjectMenu() const { return objectMenu; }
     QMenu* ViewMenu() const { return viewMenu; }
     CToolCommands& Tools() const { return *tools; }
+    CStyleCommands& Styles() const { return *styles; }
 
     // Status bar pane 0.
     void SetPaneText(const QString& text);
@@ -120,4 +122,5 @@ private:
     CRecoveryFile recovery{document};
     CFileFollower* follower = nullptr;
     CToolCommands* tools = nullptr;
+    CStyleCommands* styles = nullptr;
 };

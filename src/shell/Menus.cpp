@@ -46,6 +46,10 @@ CMenuBarParts BuildMenuBar(QMenuBar* bar, CCommandTable& commands) {
     edit->addAction(commands.Action(ID_EDIT_COPY));
     edit->addAction(commands.Action(ID_EDIT_PASTE));
 
+    // Filled by the style commands, which own its actions.
+    parts.style = bar->addMenu(Text(QT_TRANSLATE_NOOP("Menus", "视图")));
+    parts.style->setObjectName(QStringLiteral("styleMenu"));
+
     QMenu* tools = Popup(bar, QT_TRANSLATE_NOOP("Menus", "工具"), "toolsMenu");
     tools->addAction(commands.Action(ID_TOOL_DERIVATIVE));
     tools->addAction(commands.Action(ID_TOOL_TABLE));

@@ -10,16 +10,18 @@ class QAction;
 
 // What the frame changes in the menu bar later: the recent files go into "文件" before
 // `recentFilesEnd` (the separator before "退出").
+// The picture's style and legend go into `style`, "视图".
 struct CMenuBarParts {
     QMenu* file = nullptr;
     QAction* recentFilesEnd = nullptr;
+    QMenu* style = nullptr;
     // "帮助 → 语言 / Language": checkable, one of them checked; each names itself in its
     // own language.
     QAction* chinese = nullptr;
     QAction* english = nullptr;
 };
 
-// "文件", "编辑", "工具", "平面直角坐标系", "平面极坐标系", "三维坐标系（测试）", "游戏",
+// "文件", "编辑", "视图", "工具", "平面直角坐标系", "平面极坐标系", "三维坐标系（测试）", "游戏",
 // "帮助" (with the language submenu).
 CMenuBarParts BuildMenuBar(QMenuBar* bar, CCommandTable& commands);
 

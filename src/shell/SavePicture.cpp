@@ -1,9 +1,12 @@
 #include "shell/SavePicture.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QStringList>
 
 #include "export/SaveImage.h"
@@ -62,13 +65,27 @@ void SavePictureCommand(QWidget* parent) {
     QObject::connect(
         &dialog, &QFileDialog::filterSelected, &dialog,
         [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOfFilter(filter)); });
+    // Under the file type: how many times the pixels a jpg, png or bmp picture gets.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    auto* scale = new QComboBox(&dialog);
+    scale->setObjectName(QStringLiteral("scaleChoice"));
+    for (int n = 1; n <= kMaxPictureScale; ++n) {
+        scale->addItem(QString::number(n), n);
+    }
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        const int row = grid->rowCount();
+        auto* label = new QLabel(QCoreApplication::translate("SavePicture", "放大倍数："), &dialog);
+        label->setBuddy(scale);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(scale, row, 1);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    WritePicture(dialog.selectedFiles().first(), parent);
+    WritePicture(dialog.selectedFiles().first(), parent, scale->currentData().toInt());
 }
 
-bool WritePicture(const QString& path, QWidget* parent) {
+bool WritePicture(const QString& path, QWidget* parent, int scale) {
     const PictureFormat format = FormatOf(path);
     if (format == PictureFormat::Unknown) {
         ReportFailure(parent,
@@ -82,7 +99,7 @@ bool WritePicture(const QString& path, QWidget* parent) {
         ReportFailure(parent, QCoreApplication::translate("SavePicture", "还没有绘制好的图像。"));
         return false;
     }
-    const CWriteResult result = SaveImage(theEnvironment, path);
+    const CWriteResult result = SaveImage(theEnvironment, path, scale);
     if (!result.ok) {
         QString reason = result.error;
         const QString pathPrefix = path + QStringLiteral(": ");

@@ -92,7 +92,10 @@ void SingleSetDlg::OnInitDialog() {
     yBottomField->setText(FormatFieldDouble(g_yBottom));
     yTopField->setText(FormatFieldDouble(g_yTop));
     decimalsField->setText(FormatFieldInt(g_decimals));
-    samplesField->setText(FormatFieldInt(g_sampleCount));
+    // A count above what is drawn is shown as the count in use; 0 (one per pixel column) and
+    // the negative settings that sample nothing stay as they were typed.
+    samplesField->setText(
+        FormatFieldInt(std::min(g_sampleCount, CGraphEnvironment::kMaxSampleCount)));
 }
 
 void SingleSetDlg::OnOK() {

@@ -268,6 +268,17 @@ void CTarnwickView::mouseMoveEvent(QMouseEvent* event) {
     HoverAndReadout(ToScreenPoint(pos));
 }
 
+void CTarnwickView::leaveEvent(QEvent* event) {
+    // The pointer went to a menu or another window: the highlight goes with it. The object
+    // stays remembered for the context menu that may have taken the pointer, and is
+    // highlighted again once the pointer has been over empty space, as after a key.
+    if (highlighted != nullptr) {
+        DropHighlight();
+        update();
+    }
+    QWidget::leaveEvent(event);
+}
+
 void CTarnwickView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         QMenu* menu = ContextMenuId() == IDR_OBJECT_MENU ? objectMenu : viewMenu;

@@ -1,5 +1,6 @@
 #include "surface/DrawSurface.h"
 
+#include <algorithm>
 #include <utility>
 
 CPen CDrawSurface::SelectPen(const CPen& newPen) {
@@ -16,6 +17,22 @@ CFontSpec CDrawSurface::SelectFont(const CFontSpec& newFont) {
 
 BkMode CDrawSurface::SetBkMode(BkMode mode) {
     return std::exchange(bkMode, mode);
+}
+
+ScreenPoint CDrawSurface::TextExtent(std::string_view text) {
+    // At 96 dpi: an em of the point size, half of it for a Latin character, all of it for the
+    // others (CJK), and a little leading.
+    const int em = std::max(1, font.pointSize10 * 96 / 720);
+    int width = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            width += (em + 1) / 2;
+        } else if (byte >= 0xC0) {
+            width += em;  // the lead byte of a wider character; its other bytes add nothing
+        }
+    }
+    return {width, em + em / 4};
 }
 
 void CDrawSurface::LineTo(int x, int y) {

@@ -47,6 +47,9 @@ public:
     // UTF-8 text in the selected font, black, with (x, y) the top-left corner of its cell;
     // in opaque mode the cell is first filled with white.
     virtual void TextOut(int x, int y, std::string_view text) = 0;
+    // The width and height of the cell TextOut fills for `text` in the selected font. A
+    // surface without fonts estimates it from the point size.
+    virtual ScreenPoint TextExtent(std::string_view text);
     // Copies the part `source` of `picture` to the same place of this surface.
     virtual void BitBlt(const ScreenRect& source, const QImage& picture) = 0;
 

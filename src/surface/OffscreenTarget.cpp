@@ -4,7 +4,7 @@
 
 #include "surface/PainterSurface.h"
 
-COffscreenTarget::COffscreenTarget() {
+COffscreenTarget::COffscreenTarget(double pixelRatio) : ratio(pixelRatio) {
     // The resolution a window picture made by the caller would have had.
     const QImage probe(1, 1, QImage::Format_RGB32);
     dpiX = probe.logicalDpiX();
@@ -13,5 +13,5 @@ COffscreenTarget::COffscreenTarget() {
 
 std::unique_ptr<CDrawSurface> COffscreenTarget::CreateCompatible(QImage& picture, int width,
                                                                  int height) {
-    return CPainterSurface::DrawInto(picture, width, height, 1.0, dpiX, dpiY);
+    return CPainterSurface::DrawInto(picture, width, height, ratio, dpiX, dpiY);
 }

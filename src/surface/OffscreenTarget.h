@@ -7,14 +7,16 @@
 
 class COffscreenTarget : public CDrawSurface {
 public:
-    COffscreenTarget();
+    // Pictures get `pixelRatio` device pixels per pixel: the same picture at that many times
+    // the pixels, its drawing in pixels unchanged.
+    explicit COffscreenTarget(double pixelRatio = 1.0);
 
     void Polyline(std::span<const ScreenPoint>) override {}
     void Polygon(std::span<const ScreenPoint>) override {}
     void Rectangle(int, int, int, int) override {}
     void TextOut(int, int, std::string_view) override {}
     void BitBlt(const ScreenRect&, const QImage&) override {}
-    // A white picture of one device pixel per pixel at the resolution of a new QImage, drawn
+    // A white picture of `ratio` device pixels per pixel at the resolution of a new QImage, drawn
     // on as CPainterSurface draws.
     std::unique_ptr<CDrawSurface> CreateCompatible(QImage& picture, int width, int height) override;
 
@@ -24,4 +26,5 @@ protected:
 private:
     int dpiX = 96;
     int dpiY = 96;
+    double ratio = 1.0;
 };

@@ -313,6 +313,18 @@ void CPainterSurface::TextOut(int x, int y, std::string_view text) {
     painter.drawText(QPoint(x, y + metrics.ascent()), string);
 }
 
+ScreenPoint CPainterSurface::TextExtent(std::string_view text) {
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFont font = SelectedQFont();
+    // Made once for a run of texts in one font: the metrics of a font on a device are looked
+    // up anew each time they are made.
+    if (!realizedMetrics || realizedMetricsFont != font) {
+        realizedMetrics.emplace(font, painter.device());
+        realizedMetricsFont = font;
+    }
+    return {realizedMetrics->horizontalAdvance(string), realizedMetrics->height()};
+}
+
 void CPainterSurface::BitBlt(const ScreenRect& source, const QImage& picture) {
     const qreal ratio = picture.devicePixelRatio();
     const QRect bounds(QPoint(0, 0), picture.deviceIndependentSize().toSize());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@ public:
     void Polygon(std::span<const ScreenPoint> points) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     void TextOut(int x, int y, std::string_view text) override;
+    ScreenPoint TextExtent(std::string_view text) override;
     void BitBlt(const ScreenRect& source, const QImage& picture) override;
     // The returned surface paints into `picture` with a painter of its own, which ends when
     // the surface is destroyed: destroy it before `picture` is used, copied or destroyed.
@@ -77,6 +79,9 @@ private:
     CFontSpec realizedSpec;
     QFont realizedFont;
     bool hasRealizedFont = false;
+    // The metrics TextExtent measures with, and the font they are of.
+    std::optional<QFontMetrics> realizedMetrics;
+    QFont realizedMetricsFont;
     // The one colour of every pixel while nothing has been drawn on a fresh picture: filling
     // with it again changes nothing.
     std::optional<COLORREF> uniform;

@@ -75,14 +75,14 @@ start_program || { fail "no main window"; exit 1; }
 wait_until 'shot graph; [ "$(count_coloured graph)" -eq 0 ]' ||
   fail "coloured pixels before the game ($(count_coloured graph))"
 
-# "游戏" is the seventh popup of the menu bar: Alt puts the keyboard on the bar, Right walks to
+# "游戏" is the eighth popup of the menu bar: Alt puts the keyboard on the bar, Right walks to
 # it, Down opens it and Return takes its only item. Retried: Qt may take a key for its own
 # before it has seen the window become active.
 open_game() {
   xdotool key --window "$wid" Escape 2>/dev/null
   xdotool mousemove $((WIN_X + WIN_W / 2)) $((WIN_Y + WIN_H / 2)) click 1
   focus_window "$wid" || return 1
-  xdotool key alt Right Right Right Right Right Right Down
+  xdotool key alt Right Right Right Right Right Right Right Down
   wait_until '[ "$(windows)" -ge 2 ]' 5 || return 1
   game_start=$(now_ms)
   xdotool key Return

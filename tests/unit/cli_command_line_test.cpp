@@ -73,6 +73,41 @@ TEST(CommandLineTest, MalformedArgumentsAreUsageErrors) {
     }
 }
 
+TEST(CommandLineTest, StyleScaleAndLabelBoxes) {
+    const auto parsed = ParseCommandLine(
+        {"--render", "a.png", "--style", "clear", "--scale=3", "--label-boxes"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.request.style, PictureStyle::Clear);
+    EXPECT_EQ(parsed.request.scale, 3);
+    EXPECT_TRUE(parsed.request.labelBoxes);
+    const auto plain = ParseCommandLine({"--render", "a.png", "--style=classic"});
+    EXPECT_EQ(plain.request.style, PictureStyle::Classic);
+    EXPECT_EQ(plain.request.scale, 1);
+    EXPECT_FALSE(ParseCommandLine({"--render", "a.png"}).request.style.has_value());
+
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } refused[] = {
+        {{"--render", "a.png", "--style", "fancy"}, "--style takes classic or clear, not \"fancy\""},
+        {{"--render", "a.png", "--style=Clear"}, "--style takes classic or clear, not \"Clear\""},
+        {{"--render", "a.png", "--scale", "0"}, "--scale takes a whole number from 1 to 8"},
+        {{"--render", "a.png", "--scale", "9"}, "--scale takes a whole number from 1 to 8"},
+        {{"--render", "a.png", "--scale", "2x"}, "--scale takes a whole number from 1 to 8"},
+        {{"--render", "a.png", "--size", "4000x10", "--scale", "5"},
+         "--scale 5 makes the picture larger than 16384 pixels a side"},
+        {{"--render", "a.png", "--label-boxes=1"}, "--label-boxes takes no value"},
+    };
+    for (const auto& c : refused) {
+        const auto result = ParseCommandLine(c.args);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(result.action, CliAction::None);
+    }
+    EXPECT_NE(UsageText().find("--style classic|clear"), std::string::npos);
+    EXPECT_NE(UsageText().find("--scale N"), std::string::npos);
+    EXPECT_NE(UsageText().find("--label-boxes"), std::string::npos);
+}
+
 TEST(CommandLineTest, HelpAndVersionWinOverEverythingElse) {
     EXPECT_EQ(ParseCommandLine({"--render", "a.png", "--help"}).action, CliAction::Help);
     EXPECT_EQ(ParseCommandLine({"--version"}).action, CliAction::Version);

@@ -357,6 +357,24 @@ TEST_F(DataFileTest, PointsAreJoinedInFileOrderAndBrokenAboveTheView) {
     EXPECT_EQ(env.HitIndex()->Lookup({480, 400})->object, &data);
 }
 
+// The pointer finds a data line along its segments, as it finds the densely sampled curves,
+// and nowhere off the line or across a break.
+TEST_F(DataFileTest, TheHoverIndexHasTheCellsAlongTheSegments) {
+    PrepareStart();
+    COrvImageImportData data(RGB(0, 0, 255), Write("far.txt", "5\n-1 0\n0 10\n1 0\n4 1\n1 -2\n"));
+    data.Draw(env, dc, false);
+    // (480, 300) - (720, 200) - (480, 500): the middles of the segments and points near them.
+    for (const ScreenPoint p : {ScreenPoint{600, 250}, ScreenPoint{540, 275}, ScreenPoint{660, 225},
+                                ScreenPoint{600, 350}, ScreenPoint{504, 470}}) {
+        const HitEntry* entry = env.HitIndex()->Lookup(p);
+        ASSERT_NE(entry, nullptr) << p.x << ", " << p.y;
+        EXPECT_EQ(entry->object, &data);
+    }
+    EXPECT_EQ(env.HitIndex()->Lookup({600, 450}), nullptr);
+    EXPECT_EQ(env.HitIndex()->Lookup({400, 100}), nullptr);  // above the view: no line
+    EXPECT_EQ(env.HitIndex()->Lookup({350, 250}), nullptr);
+}
+
 TEST_F(DataFileTest, AnObjectWithoutPointsIsMadeAndDrawsNothing) {
     PrepareStart();
     COrvImageImportData data(0, Write("none.txt", "2\n1 x\n"));

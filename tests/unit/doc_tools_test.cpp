@@ -73,6 +73,37 @@ TEST(ToolDocuments, TheDisplayOptionsAreATopLevelMemberOffWhenAbsent) {
               "显示选项的“intersections”应为 true 或 false。");
 }
 
+TEST(ToolDocuments, TheStyleAndTheLegendAreKeptClassicAndOffByDefault) {
+    CGraphEnvironment env;
+    CDisplayOptions display;
+    display.style = PictureStyle::Clear;
+    display.legend = true;
+    const CGraphContent back = ReadGraph(WriteGraph(env.Objects(), {}, display));
+    EXPECT_EQ(back.display, display);
+    const QJsonObject root =
+        QJsonDocument::fromJson(WriteGraph(env.Objects(), {}, display)).object();
+    EXPECT_EQ(root.value("display").toObject().value("style"), QJsonValue("clear"));
+
+    const struct {
+        const char* display;
+        PictureStyle style;
+        bool legend;
+    } cases[] = {
+        {"", PictureStyle::Classic, false},  // written before they existed
+        {R"(, "display": {"intersections": true})", PictureStyle::Classic, false},
+        {R"(, "display": {"style": "clear"})", PictureStyle::Clear, false},
+        {R"(, "display": {"style": "classic", "legend": true})", PictureStyle::Classic, true},
+        {R"(, "display": {"style": "sketchy", "legend": "yes"})", PictureStyle::Classic, false},
+        {R"(, "display": {"style": 2})", PictureStyle::Classic, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.display);
+        const CDisplayOptions read = ReadGraph(Document(c.display)).display;
+        EXPECT_EQ(read.style, c.style);
+        EXPECT_EQ(read.legend, c.legend);
+    }
+}
+
 TEST(ToolDocuments, AnAreaIsReadThroughItsBuilder) {
     const auto area = [](const char* members) {
         return Document("").replace(

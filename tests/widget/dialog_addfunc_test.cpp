@@ -1,9 +1,12 @@
 // The function dialog: its defaults, what OK adds or replaces, the messages that keep it
 // open, the colour button and the limits of the formula field.
+#include <QApplication>
+#include <QColorDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <optional>
 
 #include "dialog_fixture.h"
@@ -171,6 +174,33 @@ private Q_SLOTS:
     }
 
 
+
+    // Modifying a curve, the colour chooser opens on the curve's colour, not on black.
+    void colorChooserOpensAtTheCurveColor() {
+        COrvImageFunction* edited = ListFunction("x", RGB(0, 128, 255));
+        CAddFuncDlg dlg(fixture.doc);
+        dlg.editedObject = edited;
+        QColor opened;
+        // The chooser runs inside the dialog's handler: a timer of its own answers it.
+        QTimer chooserPoll;
+        chooserPoll.setInterval(0);
+        QObject::connect(&chooserPoll, &QTimer::timeout, [&] {
+            if (auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+                opened = chooser->currentColor();
+                chooser->reject();
+            }
+        });
+        WithModalDialogs([&] { dlg.exec(); },
+                         [&](QDialog* shown) {
+                             QCOMPARE(shown, &dlg);
+                             chooserPoll.start();
+                             dlg.ColorControls()->Button()->click();
+                             chooserPoll.stop();
+                             ButtonWithText(&dlg, "取消")->click();
+                         });
+        QCOMPARE(opened, QColor(0, 128, 255));
+        QCOMPARE(edited->Color(), RGB(0, 128, 255));
+    }
 
     void cancelAfterChoosingChangesNothing() {
         COrvImageFunction* edited = ListFunction("x", RGB(0, 255, 0));

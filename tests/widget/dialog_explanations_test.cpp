@@ -88,6 +88,20 @@ private Q_SLOTS:
         QCOMPARE(dlg.RowObject(list->topLevelItem(2)), sine);
     }
 
+    // A long expression is shown whole: its column is as wide as its text.
+    void columnsFitTheirTexts() {
+        const std::string formula = "sin(x)+cos(2*x)+sqrt(abs(x))*x^2+x^3/7-x^4/9+1/(1+x^2)+ln(1+x^2)";
+        ListFunction(formula.c_str());
+        CExplanations dlg(fixture.doc);
+        dlg.OnInitDialog();
+        QTreeWidget* list = dlg.List();
+        const QString text = QString::fromStdString("y = " + formula);
+        QCOMPARE(list->topLevelItem(0)->text(2), text);
+        QVERIFY(list->columnWidth(2) >= list->fontMetrics().horizontalAdvance(text));
+        QVERIFY(list->columnWidth(0) >=
+                list->fontMetrics().horizontalAdvance(list->topLevelItem(0)->text(0)));
+    }
+
     void refreshRefillsAndStaysOpen() {
         CExplanations dlg(fixture.doc);
         dlg.OnInitDialog();

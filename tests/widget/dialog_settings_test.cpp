@@ -59,6 +59,11 @@ private Q_SLOTS:
         QTest::newRow("extremes") << Settings{-DBL_MAX, 1e308, 0.000123456789, 1e-300, -7, INT_MIN}
                                   << QStringList{"-1.79769e+308", "1e+308", "0.000123457",
                                                  "1e-300",        "-7",     "-2147483648"};
+        // More samples than are ever drawn: the count in use.
+        QTest::newRow("clamped samples")
+            << Settings{-5, 5, -3, 3, 4, 99999999}
+            << QStringList{"-5", "5", "-3", "3", "4",
+                           QString::number(CGraphEnvironment::kMaxSampleCount)};
     }
     void showsTheSettings() {
         QFETCH(Settings, settings);

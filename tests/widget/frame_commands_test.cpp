@@ -126,22 +126,22 @@ private Q_SLOTS:
         for (QAction* action : frame->menuBar()->actions()) {
             titles << action->text();
         }
-        QCOMPARE(titles, Split("文件|编辑|工具|平面直角坐标系|平面极坐标系|三维坐标系（测试）|"
+        QCOMPARE(titles, Split("文件|编辑|视图|工具|平面直角坐标系|平面极坐标系|三维坐标系（测试）|"
                                "游戏|帮助"));
         const QList<QAction*> menus = frame->menuBar()->actions();
         QCOMPARE(Describe(menus[0]->menu()),
                  Split("新建|打开...|保存|另存为...|-|表达式列表...|保存图像...|清除图像|-|退出"));
         QCOMPARE(Describe(menus[1]->menu()), Split("撤销|重做|-|剪切|复制|粘贴"));
-        QCOMPARE(Describe(menus[2]->menu()),
-                 Split("绘制导函数|数值表...|积分面积...|-|标出交点|跟踪"));
+        QCOMPARE(Describe(menus[2]->menu()), Split("经典|清晰|-|图例"));
         QCOMPARE(Describe(menus[3]->menu()),
+                 Split("绘制导函数|数值表...|积分面积...|-|标出交点|跟踪"));
+        QCOMPARE(Describe(menus[4]->menu()),
                  Split("绘制一元单值函数图像...|绘制一元参数方程图像...|加载数据文件...|"
                        "其它曲线图像>|圆锥曲线...|绘制平面向量...|坐标环境设置..."));
-        QCOMPARE(Describe(menus[4]->menu()), Split("绘制平面极坐标曲线..."));
-        QCOMPARE(Describe(menus[5]->menu()), Split("三维参数方程...|真3D参数方程..."));
-        QCOMPARE(Describe(menus[6]->menu()), Split("3D 俄罗斯方块"));
-        QCOMPARE(Describe(menus[7]->menu()),
-                 Split("关于Tarnwick...|-|语言 / Language>|中文|English"));
+        QCOMPARE(Describe(menus[5]->menu()), Split("绘制平面极坐标曲线..."));
+        QCOMPARE(Describe(menus[6]->menu()), Split("三维参数方程...|真3D参数方程..."));
+        QCOMPARE(Describe(menus[7]->menu()), Split("3D 俄罗斯方块"));
+        QCOMPARE(Describe(menus[8]->menu()), Split("关于Tarnwick...|-|语言 / Language>|中文|English"));
     }
 
     void contextMenusHoldTheirCommands() {

@@ -4,6 +4,7 @@
 // is reported instead of silently lost. Printing puts the picture on one page.
 #include <QFile>
 #include <QFileDialog>
+#include <QComboBox>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -92,6 +93,39 @@ private Q_SLOTS:
         const QImage first = QImage(path);
         QVERIFY(WritePicture(path, frame.get()));
         QCOMPARE(QImage(path), first);
+    }
+
+    // "放大倍数" in the dialog: the same picture at that many times the pixels.
+    void theScaleChoiceWritesMorePixels() {
+        const int dialogs = WithModalDialogs(
+            [&] { frame->Commands().Action(ID_SAVE_PICTURE)->trigger(); },
+            [&](QDialog* dialog) {
+                auto* scale = dialog->findChild<QComboBox*>(QStringLiteral("scaleChoice"));
+                QVERIFY(scale != nullptr);
+                QCOMPARE(scale->count(), 8);
+                QCOMPARE(scale->currentText(), QString("1"));
+                scale->setCurrentIndex(2);
+                auto* files = qobject_cast<QFileDialog*>(dialog);
+                files->setDirectory(dir->path());
+                files->selectNameFilter(QStringLiteral("PNG 图像 (*.png)"));
+                Q_EMIT files->filterSelected(QStringLiteral("PNG 图像 (*.png)"));
+                files->selectFile(QStringLiteral("large"));
+                dialog->accept();
+            });
+        QCOMPARE(dialogs, 1);
+        const QImage large(dir->filePath("large.png"));
+        QCOMPARE(large.size(), frame->View()->size() * 3);
+        // Scaled down again it is the picture at its own size, give or take the smoothing.
+        const QImage shown = Rgb(theEnvironment.CachedPicture());
+        const QImage reduced = Rgb(large.scaled(shown.size(), Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation));
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                differing += qGray(shown.pixel(x, y)) / 64 != qGray(reduced.pixel(x, y)) / 64;
+            }
+        }
+        QVERIFY2(differing < shown.width() * shown.height() / 50, qPrintable(QString::number(differing)));
     }
 
     void otherTypesFollowTheChosenType_data() {

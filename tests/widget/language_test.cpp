@@ -255,7 +255,7 @@ private Q_SLOTS:
         }
         for (const char* expected :
              {"File", "Plot Function...", "Coordinate Settings...", "Ready", "Cancel", "Function",
-              "Vector", "Table of Values", "Expression", "Standard"}) {
+              "Vector", "Table of Values", "Expression", "Standard", "Classic", "Legend", "Scale:"}) {
             QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
         }
     }

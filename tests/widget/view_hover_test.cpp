@@ -137,6 +137,19 @@ private Q_SLOTS:
         QCOMPARE(view->ContextMenuId(), int(IDR_VIEW_MENU));
     }
 
+    // The pointer leaving through the menu bar or into another window leaves no highlight.
+    void leavingTheViewEndsTheHighlight() {
+        COrvImageObject* line = DrawZeroLine();
+        HoverZeroLine();
+        QCOMPARE(view->HighlightedObject(), line);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(view.get(), &leave);
+        Settle();
+        QCOMPARE(view->HighlightedObject(), nullptr);
+        QCOMPARE(Shown(), Cached());
+        QCOMPARE(CountColor(Shown(), kRedHighlightTint), 0);
+    }
+
     void highlightStaysWhileMovingAlongTheCurve() {
         COrvImageObject* line = DrawZeroLine();
         HoverZeroLine();
