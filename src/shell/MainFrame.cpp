@@ -32,9 +32,9 @@
 #include "shell/ShellGlobals.h"
 #include "shell/SingleSetDlg.h"
 #include "shell/StatusPanes.h"
+#include "shell/StyleCommands.h"
 #include "shell/SupportConic.h"
 #include "shell/TarnwickView.h"
-#include "shell/StyleCommands.h"
 #include "shell/ToolCommands.h"
 
 namespace {

@@ -253,9 +253,9 @@ private Q_SLOTS:
         for (const CShown& text : shown) {
             all << text.text;
         }
-        for (const char* expected :
-             {"File", "Plot Function...", "Coordinate Settings...", "Ready", "Cancel", "Function",
-              "Vector", "Table of Values", "Expression", "Standard", "Classic", "Legend", "Scale:"}) {
+        for (const char* expected : {"File", "Plot Function...", "Coordinate Settings...", "Ready",
+                                     "Cancel", "Function", "Vector", "Table of Values",
+                                     "Expression", "Standard", "Classic", "Legend", "Scale:"}) {
             QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
         }
     }
