@@ -135,5 +135,5 @@ std::string IntegralText(const CIntegral& integral) {
 }
 
 std::optional<CLegendEntry> COrvImageArea::LegendEntry() const {
-    return CLegendEntry{Color(), DescribeObject(*this).expression};
+    return CLegendEntry{Color(), DescribeObject(*this, RowTexts::Translated).expression};
 }

@@ -64,6 +64,9 @@ for lang in zh en; do
   expect 0 --lang "$lang" --render "$work/l.png" --function "sin(x)" --area "x^2;0;1" \
     --vector "v;0;0;1;1" --labels --list
   mv "$work/out" "$work/out.$lang"
+  expect 0 --lang "$lang" --render "$work/l.png" --style clear --function "sin(x)" \
+    --area "x^2;0;1" --label-boxes
+  cat "$work/out" >>"$work/out.$lang"
 done
 cmp -s "$work/out.zh" "$work/out.en" || fail "--lang en changed labels or list: $(diff "$work/out.zh" "$work/out.en")"
 contains "$work/out.en" "一元单值函数"
