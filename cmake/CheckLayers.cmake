@@ -1,6 +1,6 @@
 # Fails when a folder of src/ includes a folder of its own layer or of a higher one.
 # Layers, lowest first:
-#   base (plain text helpers)
+#   base (plain text helpers), lang (the program's languages)
 #   expr, surface
 #   plot
 #   curves, games, export
@@ -8,6 +8,7 @@
 #   cli, shell
 # Run as: cmake -DSOURCE_DIR=<src> -DSTAMP=<file> -P CheckLayers.cmake
 set(layer_base 0)
+set(layer_lang 0)
 set(layer_expr 1)
 set(layer_surface 1)
 set(layer_plot 2)

@@ -7,9 +7,13 @@
 #include "shell/Application.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (IsCommandLineMode(args)) {
-        return RunCommandLine(argc, argv, args);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const CLanguageOption language = TakeLanguageOption(args);
+    if (!language.error.empty()) {
+        return ReportUsageError(language.error);
     }
-    return RunApplication(argc, argv);
+    if (IsCommandLineMode(args)) {
+        return RunCommandLine(argc, argv, args, language.language.value_or(Language::Chinese));
+    }
+    return RunApplication(argc, argv, language.language);
 }

@@ -31,7 +31,7 @@ void EnsureRuntimeDirectory() {
 
 }  // namespace
 
-int RunCommandLine(int argc, char** argv, const std::vector<std::string>& args) {
+int RunCommandLine(int argc, char** argv, const std::vector<std::string>& args, Language language) {
     const CParsedCommandLine parsed = ParseCommandLine(args);
     switch (parsed.action) {
         case CliAction::Help:
@@ -51,13 +51,18 @@ int RunCommandLine(int argc, char** argv, const std::vector<std::string>& args) 
             std::thread fonts([] { FcInit(); });
             QGuiApplication app(argc, argv);
             fonts.join();
+            const CTranslations translations(language, false);
             // Qt takes the process locale from the environment; numbers are always written
             // and read with ".".
             std::setlocale(LC_NUMERIC, "C");
             return RunRender(parsed.request, std::cout, std::cerr);
         }
     }
-    std::cerr << "tarnwick: " << parsed.error << "\n"
+    return ReportUsageError(parsed.error);
+}
+
+int ReportUsageError(const std::string& error) {
+    std::cerr << "tarnwick: " << error << "\n"
               << "Try 'tarnwick --help' for more information.\n";
     return StatusUsage;
 }

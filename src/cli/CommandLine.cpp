@@ -190,6 +190,32 @@ CParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return parsed;
 }
 
+CLanguageOption TakeLanguageOption(std::vector<std::string>& args) {
+    CLanguageOption result;
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string value;
+        if (args[i] == "--lang") {
+            if (i + 1 >= args.size()) {
+                result.error = "--lang needs a value";
+                continue;
+            }
+            value = args[++i];
+        } else if (args[i].rfind("--lang=", 0) == 0) {
+            value = args[i].substr(7);
+        } else {
+            rest.push_back(args[i]);
+            continue;
+        }
+        result.language = ParseLanguage(value);
+        if (!result.language) {
+            result.error = "--lang takes en or zh: " + value;
+        }
+    }
+    args = std::move(rest);
+    return result;
+}
+
 std::string UsageText() {
     std::ostringstream text;
     text << R"(Usage:
@@ -203,6 +229,8 @@ std::string UsageText() {
   tarnwick --help | --version
 
 Options:
+  --lang en|zh                  messages in English or Chinese (default: Chinese; the window
+                                otherwise speaks the language chosen in its Help menu)
   --size WxH                    client area in pixels (default 800x600)
   --window=XFROM,XTO,YBOTTOM,YTOP   view window (default -5,5,-3,3)
   --samples N                   samples per function curve (default 0: one per pixel column)

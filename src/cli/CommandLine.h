@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "lang/Language.h"
+
 // One object option, in the order given.
 struct CObjectArg {
     std::string option;  // "function", "vector", ...
@@ -54,3 +56,12 @@ CParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 bool IsCommandLineMode(const std::vector<std::string>& args);
 
 std::string UsageText();
+
+// --lang en|zh (or --lang=...), which the window takes as well as the command line.
+struct CLanguageOption {
+    std::optional<Language> language;  // nothing when not given
+    std::string error;                 // a usage error, when not empty
+};
+
+// Takes every --lang out of `args` (the last one counts) and says which language it names.
+CLanguageOption TakeLanguageOption(std::vector<std::string>& args);

@@ -1,6 +1,7 @@
 #include "curves/AreaObject.h"
 #include "curves/ObjectRow.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -111,8 +112,11 @@ int COrvImageArea::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool /*highlig
     if (!(left <= right) || integral.fault != QuadratureFault::None) {
         return 0;
     }
-    const std::string text = "积分 = " + TableNumber(integral.value, env.Decimals()) + " ± " +
-                             General(integral.error, 2);
+    const std::string text =
+        QCoreApplication::translate("COrvImageArea", "积分 = %1 ± %2")
+            .arg(QString::fromStdString(TableNumber(integral.value, env.Decimals())),
+                 QString::fromStdString(General(integral.error, 2)))
+            .toStdString();
     // Inside the area, away from the labels along the axis: beside the middle of the bounds,
     // halfway between the axis and the curve (or the edge of the picture), centred on that
     // row.
@@ -131,5 +135,5 @@ std::string IntegralText(const CIntegral& integral) {
 }
 
 std::optional<CLegendEntry> COrvImageArea::LegendEntry() const {
-    return CLegendEntry{Color(), DescribeObject(*this).expression};
+    return CLegendEntry{Color(), DescribeObject(*this, RowTexts::Translated).expression};
 }

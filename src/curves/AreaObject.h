@@ -3,6 +3,7 @@
 // (adaptive Gauss-Kronrod) and that integral's error estimate.
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,7 @@ public:
     // The same formula (without regard to letter case) over the same bounds.
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::Area); }
-    const char* GetTypeName() const override { return "积分面积"; }
+    const char* GetTypeName() const override { return QT_TRANSLATE_NOOP("PlotKind", "积分面积"); }
     std::optional<CLegendEntry> LegendEntry() const override;
 
     const std::string& Formula() const { return formula; }

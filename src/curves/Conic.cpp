@@ -1,5 +1,7 @@
 #include "curves/Conic.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "curves/NumberFormat.h"
@@ -31,21 +33,21 @@ std::string AmplitudeText(double amplitude) {
 std::unique_ptr<COrvImageParam> BuildConic(const CConicFields& fields) {
     const double a = Coefficient(fields.a);
     if (a == 0) {
-        throw CTextError("X的系数不能为0！");
+        throw CTextError(QCoreApplication::translate("Conic", "X的系数不能为0！").toStdString());
     }
     const double b = Coefficient(fields.b);
     if (b == 0) {
-        throw CTextError("Y的系数不能为0！");
+        throw CTextError(QCoreApplication::translate("Conic", "Y的系数不能为0！").toStdString());
     }
     const double c = Coefficient(fields.c);
     if (c == 0 || c < 0) {
-        throw CTextError("常数项必须大于0！");
+        throw CTextError(QCoreApplication::translate("Conic", "常数项必须大于0！").toStdString());
     }
     const double ampX = std::sqrt(c / std::fabs(a));
     const double ampY = std::sqrt(c / std::fabs(b));
     // Infinite or NaN coefficients pass the checks above but have no formula to show.
     if (!std::isfinite(ampX) || !std::isfinite(ampY)) {
-        throw CTextError("未知错误！");
+        throw CTextError(QCoreApplication::translate("Conic", "未知错误！").toStdString());
     }
     const std::string x = AmplitudeText(ampX);
     const std::string y = AmplitudeText(ampY);

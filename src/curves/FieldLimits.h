@@ -13,9 +13,9 @@
 #include "curves/PolarInput.h"
 #include "curves/VectorInput.h"
 
-// Throws CTextError "<what>太长了，最多 <maxBytes> 个字节！" when `text` has more than
-// `maxBytes` bytes.
-void CheckFieldLength(std::string_view text, std::size_t maxBytes, std::string_view what);
+// Throws CTextError "<what>太长了，最多 <maxBytes> 个字节！" (translated) when `text` has more
+// than `maxBytes` bytes; `what` is a field's name marked in the context "FieldLimits".
+void CheckFieldLength(std::string_view text, std::size_t maxBytes, const char* what);
 
 // Each field of a kind, in the order of its dialog; the first that is too long is refused.
 void CheckFunctionFields(std::string_view formula, std::string_view color);

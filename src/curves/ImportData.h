@@ -2,6 +2,7 @@
 // order, named after the file.
 #pragma once
 
+#include <QtGlobal>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ public:
     // The same file name, whatever the letter case and the folder.
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::ImportData); }
-    const char* GetTypeName() const override { return "导入数据"; }
+    const char* GetTypeName() const override { return QT_TRANSLATE_NOOP("PlotKind", "导入数据"); }
     std::optional<CLegendEntry> LegendEntry() const override;
 
     const std::string& Name() const { return name; }

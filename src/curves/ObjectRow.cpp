@@ -1,5 +1,6 @@
 #include "curves/ObjectRow.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "curves/AreaObject.h"
@@ -11,9 +12,21 @@
 #include "plot/ColorText.h"
 #include "plot/FunctionCurve.h"
 
-CObjectRow DescribeObject(const COrvImageObject& object) {
+namespace {
+
+std::string IntegralWord(bool translated) {
+    const char* word = QT_TRANSLATE_NOOP("ObjectRow", "积分");
+    return translated ? QCoreApplication::translate("ObjectRow", word).toStdString() : word;
+}
+
+}  // namespace
+
+CObjectRow DescribeObject(const COrvImageObject& object, RowTexts texts) {
+    const bool translated = texts == RowTexts::Translated;
     CObjectRow row;
-    row.kind = object.GetTypeName();
+    row.kind = translated
+                   ? QCoreApplication::translate("PlotKind", object.GetTypeName()).toStdString()
+                   : object.GetTypeName();
     switch (object.Kind()) {
         case PlotType::Function: {
             const auto& function = static_cast<const COrvImageFunction&>(object);
@@ -51,8 +64,8 @@ CObjectRow DescribeObject(const COrvImageObject& object) {
             const auto& area = static_cast<const COrvImageArea&>(object);
             row.color = ColorTextLower(area.Color());
             row.expression = "[" + FormatG(area.A()) + ", " + FormatG(area.B()) +
-                             "] y = " + area.Formula() +
-                             ", 积分 = " + IntegralText(area.Integral());
+                             "] y = " + area.Formula() + ", " + IntegralWord(translated) + " = " +
+                             IntegralText(area.Integral());
             break;
         }
         case PlotType::Vector: {

@@ -12,4 +12,8 @@ struct CObjectRow {
     std::string expression;
 };
 
-CObjectRow DescribeObject(const COrvImageObject& object);
+// Fixed: the texts as the command line's --list prints them, the same in every language.
+// Translated: in the program's language, as the window shows them.
+enum class RowTexts { Fixed, Translated };
+
+CObjectRow DescribeObject(const COrvImageObject& object, RowTexts texts = RowTexts::Fixed);

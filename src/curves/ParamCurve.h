@@ -2,6 +2,7 @@
 // subdivision. Conic sections are added as curves of this kind too.
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,9 @@ public:
     // do not count.
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::Param); }
-    const char* GetTypeName() const override { return "一元参数方程"; }
+    const char* GetTypeName() const override {
+        return QT_TRANSLATE_NOOP("PlotKind", "一元参数方程");
+    }
     std::optional<CLegendEntry> LegendEntry() const override;
 
     double GetX(double t) const override { return exprX.Evaluate(t); }

@@ -2,6 +2,7 @@
 // the plane view through the oblique projection.
 #pragma once
 
+#include <QtGlobal>
 #include "curves/ParamCurve.h"
 
 class COrvImageParam3D : public COrvImageParam {
@@ -14,7 +15,9 @@ public:
     int GetObjectSize() const override { return sizeof(*this); }
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::Param3D); }
-    const char* GetTypeName() const override { return "三维一元参数方程"; }
+    const char* GetTypeName() const override {
+        return QT_TRANSLATE_NOOP("PlotKind", "三维一元参数方程");
+    }
     std::optional<CLegendEntry> LegendEntry() const override;
 
     double GetZ(double t) const { return exprZ.Evaluate(t); }

@@ -1,5 +1,7 @@
 #include "curves/PointData.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "curves/DataFileScanner.h"
@@ -22,14 +24,16 @@ void CPointData::Load(const std::string& path, std::size_t blockSize) {
         case OpenProblem::None:
             break;
         case OpenProblem::NotRegular:
-            throw CTextError(kNotRegularFileText);
+            throw CTextError(
+                QCoreApplication::translate("CPointData", kNotRegularFileText).toStdString());
         case OpenProblem::CannotOpen:
         case OpenProblem::Folder:
-            throw CTextError("打开文件失败！");
+            throw CTextError(
+                QCoreApplication::translate("CPointData", "打开文件失败！").toStdString());
     }
     int count = 0;
     if (!in.ExtractInt(count) || count <= 0 || count > kMaxPointCount) {
-        throw CTextError("文件格式错误");
+        throw CTextError(QCoreApplication::translate("CPointData", "文件格式错误").toStdString());
     }
     points.reserve(
         static_cast<std::size_t>(std::min<long long>(count, PairsThatFit(in.FileSize()))));

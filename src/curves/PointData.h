@@ -2,6 +2,7 @@
 // x y pairs, all separated by white space.
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ struct DataPoint {
 };
 
 // What loading a path that is not a regular file raises.
-inline constexpr const char* kNotRegularFileText = "不是普通文件，无法读取！";
+inline constexpr const char* kNotRegularFileText =
+    QT_TRANSLATE_NOOP("CPointData", "不是普通文件，无法读取！");
 
 class CPointData {
 public:

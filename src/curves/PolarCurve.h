@@ -2,6 +2,7 @@
 // (r cos x, r sin x), drawn by the adaptive subdivision of parametric curves.
 #pragma once
 
+#include <QtGlobal>
 #include "curves/CurveRange.h"
 #include "plot/FunctionCurve.h"
 
@@ -16,7 +17,9 @@ public:
     int GetObjectSize() const override { return sizeof(*this); }
     // Identity is the function's: the same kind and formula, whatever the range.
     int GetTypeId() const override { return TypeId(PlotType::Polar); }
-    const char* GetTypeName() const override { return "一元极坐标方程"; }
+    const char* GetTypeName() const override {
+        return QT_TRANSLATE_NOOP("PlotKind", "一元极坐标方程");
+    }
     std::optional<CLegendEntry> LegendEntry() const override;
 
     // Negative radii are used as they are: the point lies opposite the angle.

@@ -2,6 +2,7 @@
 // The axes of the frame are drawn as vectors too.
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,7 @@ public:
     int GetObjectSize() const override { return sizeof(*this); }
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::Vector); }
-    const char* GetTypeName() const override { return "向量"; }
+    const char* GetTypeName() const override { return QT_TRANSLATE_NOOP("PlotKind", "向量"); }
 
     const std::string& Name() const { return name; }
     const WorldPoint& Start() const { return start; }

@@ -1,5 +1,6 @@
 #include "doc/GraphDocument.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,7 +28,8 @@ double WindowValue(const QJsonObject& view, const char* member) {
     const std::optional<double> value = ReadExactNumber(view.value(QString::fromLatin1(member)));
     // The settings dialog and --window take nothing else.
     if (!value || !std::isfinite(*value)) {
-        Refuse(QStringLiteral("视图的“%1”应为有限的数值。").arg(QString::fromLatin1(member)));
+        Refuse(QCoreApplication::translate("GraphDocument", "视图的“%1”应为有限的数值。")
+                   .arg(QString::fromLatin1(member)));
     }
     return *value;
 }
@@ -36,7 +38,7 @@ int WholeNumber(const QJsonObject& view, const char* member, int least, int most
     const QJsonValue value = view.value(QString::fromLatin1(member));
     const double n = value.toDouble(std::nan(""));
     if (!value.isDouble() || !(n >= least && n <= most) || n != std::floor(n)) {
-        Refuse(QStringLiteral("视图的“%1”应为 %2 到 %3 之间的整数。")
+        Refuse(QCoreApplication::translate("GraphDocument", "视图的“%1”应为 %2 到 %3 之间的整数。")
                    .arg(QString::fromLatin1(member))
                    .arg(least)
                    .arg(most));
@@ -46,7 +48,7 @@ int WholeNumber(const QJsonObject& view, const char* member, int least, int most
 
 CViewSettings DecodeSettings(const QJsonValue& value) {
     if (!value.isObject()) {
-        Refuse(QStringLiteral("缺少视图设置（“view”）。"));
+        Refuse(QCoreApplication::translate("GraphDocument", "缺少视图设置（“view”）。"));
     }
     const QJsonObject view = value.toObject();
     CViewSettings s;
@@ -68,7 +70,8 @@ QJsonObject EncodeDisplay(const CDisplayOptions& d) {
 bool DisplayFlag(const QJsonObject& display, const char* member) {
     const QJsonValue value = display.value(QLatin1String(member));
     if (!value.isUndefined() && !value.isBool()) {
-        Refuse(QStringLiteral("显示选项的“%1”应为 true 或 false。").arg(QLatin1String(member)));
+        Refuse(QCoreApplication::translate("GraphDocument", "显示选项的“%1”应为 true 或 false。")
+                   .arg(QLatin1String(member)));
     }
     return value.toBool(false);
 }
@@ -81,7 +84,7 @@ CDisplayOptions DecodeDisplay(const QJsonValue& value) {
         return d;
     }
     if (!value.isObject()) {
-        Refuse(QStringLiteral("显示选项（“display”）应为一个对象。"));
+        Refuse(QCoreApplication::translate("GraphDocument", "显示选项（“display”）应为一个对象。"));
     }
     const QJsonObject display = value.toObject();
     d.intersections = DisplayFlag(display, "intersections");
@@ -119,22 +122,24 @@ CGraphContent ReadGraph(const QByteArray& bytes) {
     QJsonParseError parsed{};
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &parsed);
     if (parsed.error != QJsonParseError::NoError) {
-        Refuse(QStringLiteral("这不是 Tarnwick 图形文件：第 %1 个字节附近不是有效的 JSON。")
+        Refuse(QCoreApplication::translate(
+                   "GraphDocument", "这不是 Tarnwick 图形文件：第 %1 个字节附近不是有效的 JSON。")
                    .arg(parsed.offset + 1));
     }
     const QJsonObject root = json.object();
     if (!json.isObject() || root.value(QStringLiteral("format")).toString() !=
                                 QLatin1String(kGraphFormatName)) {
-        Refuse(QStringLiteral("这不是 Tarnwick 图形文件。"));
+        Refuse(QCoreApplication::translate("GraphDocument", "这不是 Tarnwick 图形文件。"));
     }
     const QJsonValue version = root.value(QStringLiteral("version"));
     const double v = version.toDouble(0);
     if (!version.isDouble() || v < 1 || v != std::floor(v)) {
-        Refuse(QStringLiteral("图形文件的版本号有误。"));
+        Refuse(QCoreApplication::translate("GraphDocument", "图形文件的版本号有误。"));
     }
     if (v > kGraphFormatVersion) {
-        Refuse(QStringLiteral("这个图形文件来自更新版本的 Tarnwick（格式版本 %1），"
-                              "本程序只能打开版本 %2 及以前的文件。")
+        Refuse(QCoreApplication::translate("GraphDocument",
+                                           "这个图形文件来自更新版本的 Tarnwick（格式版本 %1），"
+                                           "本程序只能打开版本 %2 及以前的文件。")
                    .arg(v)
                    .arg(kGraphFormatVersion));
     }
@@ -143,20 +148,23 @@ CGraphContent ReadGraph(const QByteArray& bytes) {
 
     const QJsonValue objects = root.value(QStringLiteral("objects"));
     if (!objects.isArray()) {
-        Refuse(QStringLiteral("缺少对象列表（“objects”）。"));
+        Refuse(QCoreApplication::translate("GraphDocument", "缺少对象列表（“objects”）。"));
     }
     const QJsonArray list = objects.toArray();
     if (list.size() > kMaxGraphObjects) {
-        Refuse(QStringLiteral("对象太多：最多 %1 个。").arg(kMaxGraphObjects));
+        Refuse(QCoreApplication::translate("GraphDocument", "对象太多：最多 %1 个。")
+                   .arg(kMaxGraphObjects));
     }
     for (qsizetype i = 0; i < list.size(); ++i) {
         try {
             if (!list[i].isObject()) {
-                Refuse(QStringLiteral("它不是一个对象。"));
+                Refuse(QCoreApplication::translate("GraphDocument", "它不是一个对象。"));
             }
             content.objects.push_back(DecodeObject(list[i].toObject()));
         } catch (const CTextError& e) {
-            Refuse(QStringLiteral("第 %1 个对象：%2").arg(i + 1).arg(QString::fromStdString(e.Text())));
+            Refuse(QCoreApplication::translate("GraphDocument", "第 %1 个对象：%2")
+                       .arg(i + 1)
+                       .arg(QString::fromStdString(e.Text())));
         }
     }
     return content;

@@ -1,9 +1,10 @@
 #include "doc/GraphFile.h"
 
+#include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 #include "base/ReadableFile.h"
 #include "export/SafeFile.h"
@@ -24,15 +25,16 @@ CGraphContent LoadGraphFile(const QString& path) {
         case OpenProblem::None:
             break;
         case OpenProblem::Folder:
-            Refuse(QStringLiteral("这是一个文件夹。"));
+            Refuse(QCoreApplication::translate("GraphFile", "这是一个文件夹。"));
         case OpenProblem::NotRegular:
-            Refuse(QStringLiteral("这不是一个普通文件。"));
+            Refuse(QCoreApplication::translate("GraphFile", "这不是一个普通文件。"));
         case OpenProblem::CannotOpen:
-            Refuse(file.Error() == ENOENT ? QStringLiteral("文件不存在。")
+            Refuse(file.Error() == ENOENT ? QCoreApplication::translate("GraphFile", "文件不存在。")
                                           : QString::fromLocal8Bit(std::strerror(file.Error())));
     }
     if (file.Size() > kMaxGraphFileBytes) {
-        Refuse(QStringLiteral("文件太大：图形文件最多 %1 MiB。").arg(kMaxGraphFileBytes >> 20));
+        Refuse(QCoreApplication::translate("GraphFile", "文件太大：图形文件最多 %1 MiB。")
+                   .arg(kMaxGraphFileBytes >> 20));
     }
     // What the file held when it was opened; a writer that goes on adds nothing to the read.
     QByteArray bytes(static_cast<qsizetype>(file.Size()), Qt::Uninitialized);

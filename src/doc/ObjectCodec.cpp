@@ -1,6 +1,7 @@
 #include "doc/ObjectCodec.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QString>
 #include <bit>
@@ -40,11 +41,13 @@ QString Name(const char* member) {
 std::string Text(const QJsonObject& json, const char* member, int maxBytes) {
     const QJsonValue value = json.value(Name(member));
     if (!value.isString()) {
-        Refuse(QStringLiteral("“%1”应为文本。").arg(Name(member)));
+        Refuse(QCoreApplication::translate("ObjectCodec", "“%1”应为文本。").arg(Name(member)));
     }
     const std::string text = value.toString().toStdString();
     if (text.size() > static_cast<std::size_t>(maxBytes)) {
-        Refuse(QStringLiteral("“%1”超过 %2 个字节。").arg(Name(member)).arg(maxBytes));
+        Refuse(QCoreApplication::translate("ObjectCodec", "“%1”超过 %2 个字节。")
+                   .arg(Name(member))
+                   .arg(maxBytes));
     }
     return text;
 }
@@ -52,7 +55,7 @@ std::string Text(const QJsonObject& json, const char* member, int maxBytes) {
 double Number(const QJsonValue& value, const QString& member) {
     const std::optional<double> number = ReadExactNumber(value);
     if (!number) {
-        Refuse(QStringLiteral("“%1”应为数值。").arg(member));
+        Refuse(QCoreApplication::translate("ObjectCodec", "“%1”应为数值。").arg(member));
     }
     return *number;
 }
@@ -68,7 +71,8 @@ std::string Color(const QJsonObject& json) {
     const bool hex = !text.empty() && text.find_first_not_of("0123456789abcdefABCDEF") ==
                                           std::string::npos;
     if (!hex) {
-        Refuse(QStringLiteral("颜色“%1”应为一到八位十六进制数。").arg(QString::fromStdString(text)));
+        Refuse(QCoreApplication::translate("ObjectCodec", "颜色“%1”应为一到八位十六进制数。")
+                   .arg(QString::fromStdString(text)));
     }
     return text;
 }
@@ -77,7 +81,8 @@ std::string Color(const QJsonObject& json) {
 std::pair<std::string, std::string> Point(const QJsonObject& json, const char* member) {
     const QJsonValue value = json.value(Name(member));
     if (!value.isArray() || value.toArray().size() != 2) {
-        Refuse(QStringLiteral("“%1”应为两个数值的数组。").arg(Name(member)));
+        Refuse(QCoreApplication::translate("ObjectCodec", "“%1”应为两个数值的数组。")
+                   .arg(Name(member)));
     }
     const QJsonArray pair = value.toArray();
     return {ShortestText(Number(pair[0], Name(member))), ShortestText(Number(pair[1], Name(member)))};
@@ -100,17 +105,18 @@ std::vector<DataPoint> UnpackPoints(const QJsonObject& json) {
     const QJsonValue count = json.value(QStringLiteral("count"));
     const double n = count.toDouble(-1);
     if (!count.isDouble() || n < 0 || n > CPointData::kMaxPointCount || n != std::floor(n)) {
-        Refuse(QStringLiteral("“count”应为 0 到 %1 之间的整数。").arg(CPointData::kMaxPointCount));
+        Refuse(QCoreApplication::translate("ObjectCodec", "“count”应为 0 到 %1 之间的整数。")
+                   .arg(CPointData::kMaxPointCount));
     }
     const QJsonValue packed = json.value(QStringLiteral("points"));
     if (!packed.isString()) {
-        Refuse(QStringLiteral("“points”应为文本。"));
+        Refuse(QCoreApplication::translate("ObjectCodec", "“points”应为文本。"));
     }
     const auto decoded = QByteArray::fromBase64Encoding(packed.toString().toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     const auto size = static_cast<std::size_t>(n) * 2 * sizeof(double);
     if (!decoded || static_cast<std::size_t>(decoded.decoded.size()) != size) {
-        Refuse(QStringLiteral("“points”与“count”不符。"));
+        Refuse(QCoreApplication::translate("ObjectCodec", "“points”与“count”不符。"));
     }
     std::vector<DataPoint> points(static_cast<std::size_t>(n));
     if (size > 0) {
@@ -119,7 +125,7 @@ std::vector<DataPoint> UnpackPoints(const QJsonObject& json) {
     for (const DataPoint& p : points) {
         // The data reader never produces them either.
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-            Refuse(QStringLiteral("导入的数据中有非有限的数值。"));
+            Refuse(QCoreApplication::translate("ObjectCodec", "导入的数据中有非有限的数值。"));
         }
     }
     return points;
@@ -200,7 +206,7 @@ QJsonObject EncodeObject(const COrvImageObject& object) {
 std::unique_ptr<COrvImageObject> DecodeObject(const QJsonObject& json) {
     const QJsonValue kindValue = json.value(QStringLiteral("kind"));
     if (!kindValue.isString()) {
-        Refuse(QStringLiteral("“kind”应为文本。"));
+        Refuse(QCoreApplication::translate("ObjectCodec", "“kind”应为文本。"));
     }
     const QString kind = kindValue.toString();
     constexpr int kFormulaBytes = static_cast<int>(COrvImageFunction::kMaxFormulaBytes);
@@ -235,5 +241,5 @@ std::unique_ptr<COrvImageObject> DecodeObject(const QJsonObject& json) {
         const COLORREF color = ParseColorText(Color(json));
         return std::make_unique<COrvImageImportData>(color, name, CPointData(UnpackPoints(json)));
     }
-    Refuse(QStringLiteral("未知的对象种类“%1”。").arg(kind));
+    Refuse(QCoreApplication::translate("ObjectCodec", "未知的对象种类“%1”。").arg(kind));
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
@@ -15,26 +16,26 @@ namespace {
 QString Reason(int error) {
     switch (error) {
         case ENOSPC:
-            return QStringLiteral("磁盘空间不足");
+            return QCoreApplication::translate("SafeFile", "磁盘空间不足");
         case EDQUOT:
-            return QStringLiteral("超出了磁盘配额");
+            return QCoreApplication::translate("SafeFile", "超出了磁盘配额");
         case EACCES:
         case EPERM:
-            return QStringLiteral("没有写入的权限");
+            return QCoreApplication::translate("SafeFile", "没有写入的权限");
         case EROFS:
-            return QStringLiteral("磁盘是只读的");
+            return QCoreApplication::translate("SafeFile", "磁盘是只读的");
         case ENOENT:
-            return QStringLiteral("文件夹不存在");
+            return QCoreApplication::translate("SafeFile", "文件夹不存在");
         case ENOTDIR:
-            return QStringLiteral("路径中有一项不是文件夹");
+            return QCoreApplication::translate("SafeFile", "路径中有一项不是文件夹");
         case EISDIR:
-            return QStringLiteral("这是一个文件夹");
+            return QCoreApplication::translate("SafeFile", "这是一个文件夹");
         case EIO:
-            return QStringLiteral("磁盘读写出错");
+            return QCoreApplication::translate("SafeFile", "磁盘读写出错");
         case EFBIG:
-            return QStringLiteral("文件太大");
+            return QCoreApplication::translate("SafeFile", "文件太大");
         case ENAMETOOLONG:
-            return QStringLiteral("文件名太长");
+            return QCoreApplication::translate("SafeFile", "文件名太长");
         default:
             return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -46,15 +47,18 @@ enum class OldFile { None, Untouched, Restored, Lost };
 CWriteResult Failure(const QString& reason, OldFile old) {
     switch (old) {
         case OldFile::None:
-            return {false, reason + QStringLiteral("。")};
+            return {false, reason + QCoreApplication::translate("SafeFile", "。")};
         case OldFile::Untouched:
-            return {false, reason + QStringLiteral("，原来的文件没有改动。")};
+            return {false,
+                    reason + QCoreApplication::translate("SafeFile", "，原来的文件没有改动。")};
         case OldFile::Restored:
-            return {false, reason + QStringLiteral("，原来的文件已恢复原样。")};
+            return {false,
+                    reason + QCoreApplication::translate("SafeFile", "，原来的文件已恢复原样。")};
         case OldFile::Lost:
             break;
     }
-    return {false, reason + QStringLiteral("，原来的文件也没能恢复，可能已损坏。")};
+    return {false, reason + QCoreApplication::translate("SafeFile",
+                                                        "，原来的文件也没能恢复，可能已损坏。")};
 }
 
 // The errno of the call that just failed, or a stand-in when the library left none.
@@ -116,13 +120,15 @@ CWriteResult WriteInPlace(const QByteArray& name, const QByteArray& bytes, int o
     QByteArray old;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        return Failure(QStringLiteral("这不是一个普通文件"), OldFile::Untouched);
+        return Failure(QCoreApplication::translate("SafeFile", "这不是一个普通文件"),
+                       OldFile::Untouched);
     }
     if (!ReadAll(fd, old)) {
         const int error = errno;
         close(fd);
         return Failure(
-            QStringLiteral("读不出原来的文件（%1），无法安全地改写它").arg(Reason(error)),
+            QCoreApplication::translate("SafeFile", "读不出原来的文件（%1），无法安全地改写它")
+                .arg(Reason(error)),
             OldFile::Untouched);
     }
     // Written first and cut to length after, so that the room the old bytes need is never

@@ -1,5 +1,6 @@
 #include "games/BlockPicture.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -136,7 +137,7 @@ void CBlockPicture::Draw(CDrawSurface& dc) const {
     DrawCells(dc);
     DrawWell(dc);  // over the cubes
     // In the surface's own text settings: its default font, black on opaque white.
-    char score[64];
-    std::snprintf(score, sizeof score, "当前得分：%d", board.Score());
-    dc.TextOut(kScoreX, kScoreY, score);
+    const QString score =
+        QCoreApplication::translate("CBlockPicture", "当前得分：%1").arg(board.Score());
+    dc.TextOut(kScoreX, kScoreY, score.toStdString());
 }

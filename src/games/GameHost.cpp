@@ -1,5 +1,7 @@
 #include "games/GameHost.h"
 
+#include <QCoreApplication>
+
 #include "expr/TextError.h"
 #include "games/GameKeys.h"
 #include "games/GameTimer.h"
@@ -28,7 +30,7 @@ CGameReply CGameHost::NewBlockGame() {
 CGameReply CGameHost::GameOver(CGameReply reply) {
     // Stopped before the message is shown: the paints behind the box show the graph.
     env.Game()->Stop();
-    reply.message = kGameOverText;
+    reply.message = QCoreApplication::translate("CGameHost", kGameOverText).toStdString();
     return reply;
 }
 

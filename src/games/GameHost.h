@@ -3,6 +3,7 @@
 // It tells them what to show; they request the redraw and show the message themselves.
 #pragma once
 
+#include <QtGlobal>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,7 @@ struct CGameReply {
 
 class CGameHost {
 public:
-    static constexpr const char* kGameOverText = "游戏结束";
+    static constexpr const char* kGameOverText = QT_TRANSLATE_NOOP("CGameHost", "游戏结束");
 
     // `timer` is the main frame's game timer; the games hold it weakly.
     CGameHost(CGraphEnvironment& env, std::weak_ptr<IGameTimer> timer,

@@ -1,5 +1,6 @@
 #include "plot/DerivativeInput.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "base/Text.h"
@@ -25,7 +26,9 @@ std::unique_ptr<COrvImageFunction> BuildDerivative(std::string_view formulaField
     const std::unique_ptr<COrvImageFunction> source = BuildFunction(formulaField, colorField);
     const std::string derivative = DerivativeFormula(source->Formula());
     if (derivative.size() > COrvImageFunction::kMaxFormulaBytes) {
-        throw CTextError("导函数的表达式超过 255 个字节，无法绘制。");
+        throw CTextError(QCoreApplication::translate("DerivativeInput",
+                                                     "导函数的表达式超过 255 个字节，无法绘制。")
+                             .toStdString());
     }
     return BuildFunction(derivative, colorField);
 }

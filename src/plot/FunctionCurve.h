@@ -2,6 +2,7 @@
 // y-intercept, roots and extrema labelled with their coordinates.
 #pragma once
 
+#include <QtGlobal>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,7 +28,9 @@ public:
     int GetObjectSize() const override { return sizeof(*this); }
     bool IsSameAs(const COrvImageObject& other) const override;
     int GetTypeId() const override { return TypeId(PlotType::Function); }
-    const char* GetTypeName() const override { return "一元单值函数"; }
+    const char* GetTypeName() const override {
+        return QT_TRANSLATE_NOOP("PlotKind", "一元单值函数");
+    }
     std::optional<CLegendEntry> LegendEntry() const override;
 
     const std::string& Formula() const { return formula; }

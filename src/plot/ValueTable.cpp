@@ -1,5 +1,6 @@
 #include "plot/ValueTable.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -13,7 +14,9 @@ namespace {
 double Field(std::string_view text, const char* name) {
     const std::optional<double> value = ReadNumberField(text);
     if (!value) {
-        throw CTextError(std::string("请在“") + name + "”中输入一个数。");
+        throw CTextError(QCoreApplication::translate("ValueTable", "请在“%1”中输入一个数。")
+                             .arg(QCoreApplication::translate("ValueTable", name))
+                             .toStdString());
     }
     return *value;
 }
@@ -40,21 +43,24 @@ CValueTable BuildValueTable(std::string_view formula, std::string_view fromText,
     CValueTable table;
     const auto function = BuildFunction(formula, "0");
     table.formula = function->Formula();
-    const double from = Field(fromText, "从");
-    const double to = Field(toText, "到");
-    const double step = Field(stepText, "步长");
+    const double from = Field(fromText, QT_TRANSLATE_NOOP("ValueTable", "从"));
+    const double to = Field(toText, QT_TRANSLATE_NOOP("ValueTable", "到"));
+    const double step = Field(stepText, QT_TRANSLATE_NOOP("ValueTable", "步长"));
     if (!(step > 0)) {
-        throw CTextError("步长应大于 0。");
+        throw CTextError(QCoreApplication::translate("ValueTable", "步长应大于 0。").toStdString());
     }
     if (to < from) {
-        throw CTextError("“到”不能小于“从”。");
+        throw CTextError(
+            QCoreApplication::translate("ValueTable", "“到”不能小于“从”。").toStdString());
     }
     // The steps that fit, allowing for rounding: 0 to 0.3 by 0.1 has four rows.
     const double steps = (to - from) / step;
     const double last = std::floor(steps + 1e-9 * std::max(1.0, steps));
     if (!std::isfinite(last) || last + 1 > static_cast<double>(kMaxTableRows)) {
-        throw CTextError("行数太多：数值表最多 " + std::to_string(kMaxTableRows) +
-                         " 行，请加大步长或缩小范围。");
+        throw CTextError(QCoreApplication::translate(
+                             "ValueTable", "行数太多：数值表最多 %1 行，请加大步长或缩小范围。")
+                             .arg(kMaxTableRows)
+                             .toStdString());
     }
     const auto count = static_cast<std::size_t>(last) + 1;
     table.rows.reserve(count);

@@ -13,7 +13,7 @@
 #include "shell/Utf8Limit.h"
 
 CAddFuncDlg::CAddFuncDlg(CTarnwickDoc& doc, QWidget* parent)
-    : CTarnwickDialog(doc, QStringLiteral("平面曲线 => 绘制一元单值函数图像"), parent) {
+    : CTarnwickDialog(doc, tr("平面曲线 => 绘制一元单值函数图像"), parent) {
     const CDialogUnits& units = Units();
 
     // Controls in tab order: formula, OK, colour button, Cancel, colour text.
@@ -34,7 +34,7 @@ CAddFuncDlg::CAddFuncDlg(CTarnwickDoc& doc, QWidget* parent)
     formulaRow->addWidget(okButton);
 
     auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(MakeLabel(QStringLiteral("图像颜色："), this, colorControls->Field()));
+    colorRow->addWidget(MakeLabel(tr("图像颜色："), this, colorControls->Field()));
     colorRow->addWidget(colorControls->Field());
     colorRow->addSpacing(units.X(9));
     colorRow->addWidget(colorControls->Button());

@@ -2,8 +2,8 @@
 
 #include "shell/TarnwickApp.h"
 
-int RunApplication(int argc, char** argv) {
-    CTarnwickApp app(argc, argv);
+int RunApplication(int argc, char** argv, std::optional<Language> language) {
+    CTarnwickApp app(argc, argv, language);
     if (!app.InitInstance(app.arguments().mid(1))) {
         return 1;
     }

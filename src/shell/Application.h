@@ -1,4 +1,9 @@
 // Starting the program with its window.
 #pragma once
 
-int RunApplication(int argc, char** argv);
+#include <optional>
+
+#include "lang/Language.h"
+
+// `language`, when given (--lang), overrides the language chosen in the window.
+int RunApplication(int argc, char** argv, std::optional<Language> language);

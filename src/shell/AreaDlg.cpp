@@ -17,7 +17,7 @@
 #include "shell/Utf8Limit.h"
 
 CAreaDlg::CAreaDlg(CTarnwickDoc& doc, QWidget* parent)
-    : CTarnwickDialog(doc, QStringLiteral("积分面积"), parent) {
+    : CTarnwickDialog(doc, tr("积分面积"), parent) {
     const CDialogUnits& units = Units();
 
     functionBox = MakeFunctionBox(this, units, 160);
@@ -43,10 +43,9 @@ CAreaDlg::CAreaDlg(CTarnwickDoc& doc, QWidget* parent)
     auto* grid = new QGridLayout;
     grid->addWidget(MakeLabel(QStringLiteral("f(x) ="), this, functionBox), 0, 0, Qt::AlignRight);
     grid->addWidget(functionBox, 0, 1);
-    grid->addWidget(MakeLabel(QStringLiteral("积分区间："), this, aField), 1, 0, Qt::AlignRight);
+    grid->addWidget(MakeLabel(tr("积分区间："), this, aField), 1, 0, Qt::AlignRight);
     grid->addLayout(MakeRangeRow(aField, bField, units), 1, 1);
-    grid->addWidget(MakeLabel(QStringLiteral("颜色："), this, colorControls->Field()), 2, 0,
-                    Qt::AlignRight);
+    grid->addWidget(MakeLabel(tr("颜色："), this, colorControls->Field()), 2, 0, Qt::AlignRight);
     grid->addLayout(colorRow, 2, 1);
     grid->setColumnStretch(1, 1);
 

@@ -1,6 +1,7 @@
 #include "shell/Clipboard.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStringList>
@@ -48,17 +49,18 @@ bool PasteFormulas(CTarnwickDoc& doc, QWidget* parent) {
             CheckFunctionFields(formula, kDefaultColorText);
             functions.push_back(BuildFunction(formula, kDefaultColorText));
         } catch (const CTextError& e) {
-            refused << QStringLiteral("第 %1 行“%2”：%3")
+            refused << QCoreApplication::translate("Clipboard", "第 %1 行“%2”：%3")
                            .arg(i + 1)
                            .arg(line, QString::fromStdString(e.Text()));
         }
     }
     const bool added = !functions.empty();
     if (added) {
-        doc.AddObjects(std::move(functions), QStringLiteral("粘贴"));
+        doc.AddObjects(std::move(functions), QCoreApplication::translate("Clipboard", "粘贴"));
     }
     if (!refused.isEmpty()) {
-        ShowMessage(parent, QStringLiteral("以下各行没有画出：\n") + refused.join(QLatin1Char('\n')));
+        ShowMessage(parent, QCoreApplication::translate("Clipboard", "以下各行没有画出：\n") +
+                                refused.join(QLatin1Char('\n')));
     }
     return added;
 }

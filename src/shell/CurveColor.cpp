@@ -32,7 +32,7 @@ CCurveColor::CCurveColor(QWidget* owner, const CDialogUnits& units)
     : QObject(owner),
       dialog(owner),
       field(new QLineEdit(owner)),
-      button(new QPushButton(QStringLiteral("选择颜色..."), owner)) {
+      button(new QPushButton(tr("选择颜色..."), owner)) {
     field->setReadOnly(true);
     field->setMaxLength(static_cast<int>(kColorFieldBytes));
     field->setFixedWidth(units.X(54));

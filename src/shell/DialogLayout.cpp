@@ -1,6 +1,8 @@
 #include "shell/DialogLayout.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,12 +12,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "lang/Language.h"
 #include "shell/Utf8Limit.h"
 #include "surface/FontRealizer.h"
 
 QFont DialogFont(std::string_view face) {
     QFont font;
-    font.setFamilies(FontFamiliesFor(face));
+    QStringList families = FontFamiliesFor(face);
+    // The Song faces' Latin letters are made to sit beside Chinese ones; English reads best
+    // in the desktop's own face, as the menus have it.
+    if (InstalledLanguage() == Language::English) {
+        families.prepend(QFontInfo(QApplication::font()).family());
+    }
+    font.setFamilies(families);
     font.setPointSize(9);
     return font;
 }

@@ -18,7 +18,8 @@ class QPushButton;
 class QString;
 class QWidget;
 
-// The named face at 9 points, falling back to a Song face and then any CJK face.
+// The named face at 9 points, falling back to a Song face and then any CJK face; in English
+// the desktop's face first.
 QFont DialogFont(std::string_view face = "新宋体");
 
 class CDialogUnits {

@@ -10,7 +10,9 @@
 
 namespace {
 
-const char* const kUntitled = "无标题";
+QString Untitled() {
+    return CTarnwickDoc::tr("无标题");
+}
 
 bool IsEmptyGraph() {
     return theEnvironment.Objects().empty() && CurrentViewSettings() == CViewSettings{};
@@ -18,8 +20,7 @@ bool IsEmptyGraph() {
 
 }  // namespace
 
-CTarnwickDoc::CTarnwickDoc(QObject* parent)
-    : QObject(parent), title(QString::fromUtf8(kUntitled)) {
+CTarnwickDoc::CTarnwickDoc(QObject* parent) : QObject(parent), title(Untitled()) {
     connect(&undoStack, &QUndoStack::cleanChanged, this, [this] { SetSaved(false); });
 }
 
@@ -91,7 +92,7 @@ bool CTarnwickDoc::OnSaveDocument(const QString& path, QString* error) {
 
 void CTarnwickDoc::SetPathName(const QString& path) {
     pathName = path;
-    title = path.isEmpty() ? QString::fromUtf8(kUntitled) : QFileInfo(path).fileName();
+    title = path.isEmpty() ? Untitled() : QFileInfo(path).fileName();
     Q_EMIT TitleChanged();
 }
 
@@ -105,9 +106,8 @@ void CTarnwickDoc::PushObjectsChange(const QString& text, std::vector<COrvImageO
 
 COrvImageObject* CTarnwickDoc::ReplaceObject(COrvImageObject* replaced,
                                              std::unique_ptr<COrvImageObject> object) {
-    const QString text = replaced != nullptr
-                             ? QStringLiteral("修改 %1").arg(ObjectCaption(*replaced))
-                             : QStringLiteral("添加 %1").arg(ObjectCaption(*object));
+    const QString text = replaced != nullptr ? tr("修改 %1").arg(ObjectCaption(*replaced))
+                                             : tr("添加 %1").arg(ObjectCaption(*object));
     COrvImageObject* mine = object.get();
     std::vector<COrvImageObject*> removed;
     if (replaced != nullptr) {
@@ -141,7 +141,7 @@ void CTarnwickDoc::RemoveObject(COrvImageObject* object) {
         UpdateAllViews();
         return;
     }
-    PushObjectsChange(QStringLiteral("删除 %1").arg(ObjectCaption(*object)), {object}, {});
+    PushObjectsChange(tr("删除 %1").arg(ObjectCaption(*object)), {object}, {});
 }
 
 void CTarnwickDoc::ClearObjects() {
@@ -153,7 +153,7 @@ void CTarnwickDoc::ClearObjects() {
         UpdateAllViews();
         return;
     }
-    PushObjectsChange(QStringLiteral("清除图像"), std::move(all), {});
+    PushObjectsChange(tr("清除图像"), std::move(all), {});
 }
 
 void CTarnwickDoc::SetViewSettings(const CViewSettings& settings) {

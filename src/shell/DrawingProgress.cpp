@@ -70,7 +70,7 @@ bool CDrawingProgress::Report(double done) {
             busy = true;
         }
         const int percent = static_cast<int>(std::floor(std::clamp(done, 0.0, 1.0) * 100));
-        Q_EMIT Text(QStringLiteral("正在绘制… %1%  按 Esc 取消").arg(percent));
+        Q_EMIT Text(tr("正在绘制… %1%  按 Esc 取消").arg(percent));
         shownAt = now;
     }
     return !cancelled;

@@ -37,17 +37,16 @@ private:
 }  // namespace
 
 CExplanations::CExplanations(CTarnwickDoc& doc, QWidget* parent)
-    : CTarnwickDialog(doc, QStringLiteral("表达式管理"), parent) {
+    : CTarnwickDialog(doc, tr("表达式管理"), parent) {
     const CDialogUnits& units = Units();
 
-    auto* refreshButton = MakeButton(QStringLiteral("刷新"), this, units);
+    auto* refreshButton = MakeButton(tr("刷新"), this, units);
     refreshButton->setDefault(true);
-    auto* exitButton = MakeButton(QStringLiteral("退出"), this, units);
+    auto* exitButton = MakeButton(tr("退出"), this, units);
 
     list = new QTreeWidget(this);
     list->setColumnCount(3);
-    list->setHeaderLabels(
-        {QStringLiteral("类型"), QStringLiteral("颜色"), QStringLiteral("表达式")});
+    list->setHeaderLabels({tr("类型"), tr("颜色"), tr("表达式")});
     for (int column = 0; column < 3; ++column) {
         list->setColumnWidth(column, kColumnWidths[column]);
     }
@@ -63,9 +62,9 @@ CExplanations::CExplanations(CTarnwickDoc& doc, QWidget* parent)
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     list->setItemDelegate(new CRowSpacing(units.Y(2), list));
 
-    contextMenu = new QMenu(QStringLiteral("操作"), this);
-    QAction* deleteAction = contextMenu->addAction(QStringLiteral("删除"));
-    QAction* modifyAction = contextMenu->addAction(QStringLiteral("修改"));
+    contextMenu = new QMenu(tr("操作"), this);
+    QAction* deleteAction = contextMenu->addAction(tr("删除"));
+    QAction* modifyAction = contextMenu->addAction(tr("修改"));
 
     setTabOrder(refreshButton, exitButton);
     setTabOrder(exitButton, list);
@@ -94,7 +93,7 @@ void CExplanations::OnInitDialog() {
 void CExplanations::OnOK() {
     list->clear();
     for (const auto& object : theEnvironment.Objects()) {
-        const CObjectRow row = DescribeObject(*object);
+        const CObjectRow row = DescribeObject(*object, RowTexts::Translated);
         auto* item = new QTreeWidgetItem(list);
         item->setText(0, QString::fromStdString(row.kind));
         item->setText(1, QString::fromStdString(row.color));

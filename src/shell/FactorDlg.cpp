@@ -35,17 +35,17 @@ QString FormatCoordinate(double value) {
 }  // namespace
 
 CFactorDlg::CFactorDlg(CTarnwickDoc& doc, QWidget* parent)
-    : CTarnwickDialog(doc, QStringLiteral("绘制平面向量"), parent) {
+    : CTarnwickDialog(doc, tr("绘制平面向量"), parent) {
     const CDialogUnits& units = Units();
 
     startXField = MakeField(this, units, kVectorCoordinateFieldBytes, 50);
     startYField = MakeField(this, units, kVectorCoordinateFieldBytes, 50);
     endXField = MakeField(this, units, kVectorCoordinateFieldBytes, 50);
     endYField = MakeField(this, units, kVectorCoordinateFieldBytes, 50);
-    QGroupBox* startGroup = PointGroup(QStringLiteral("起始点"), startXField, startYField, this);
-    QGroupBox* endGroup = PointGroup(QStringLiteral("终止点"), endXField, endYField, this);
+    QGroupBox* startGroup = PointGroup(tr("起始点"), startXField, startYField, this);
+    QGroupBox* endGroup = PointGroup(tr("终止点"), endXField, endYField, this);
 
-    auto* nameGroup = new QGroupBox(QStringLiteral("向量名"), this);
+    auto* nameGroup = new QGroupBox(tr("向量名"), this);
     nameField = MakeField(nameGroup, units, kVectorNameFieldBytes, 0, FieldWidth::AtLeast);
     auto* nameRow = new QHBoxLayout(nameGroup);
     nameRow->addWidget(nameField);

@@ -55,7 +55,7 @@ void CFileFollower::OnFileChanged() {
         return;  // gone for the moment, our own save, or known to be unreadable
     }
     if (document.IsModified() &&
-        !AskYesNo(window, QStringLiteral("“%1”已被其他程序修改。要重新载入它并放弃未保存的更改吗？")
+        !AskYesNo(window, tr("“%1”已被其他程序修改。要重新载入它并放弃未保存的更改吗？")
                               .arg(QFileInfo(path).fileName()))) {
         known = now;  // asked once for this change
         return;
@@ -69,7 +69,7 @@ void CFileFollower::OnFileChanged() {
     }
     if (now != reported) {
         reported = now;
-        ShowMessage(window, QStringLiteral("无法重新载入“%1”：\n%2")
-                                .arg(QFileInfo(followed).fileName(), error));
+        ShowMessage(window,
+                    tr("无法重新载入“%1”：\n%2").arg(QFileInfo(followed).fileName(), error));
     }
 }

@@ -61,7 +61,7 @@ CChooseFunctionDlg::CChooseFunctionDlg(CTarnwickDoc& doc, const QString& caption
     QPushButton* cancelButton = MakeCancelButton();
 
     auto* row = new QHBoxLayout;
-    row->addWidget(MakeLabel(QStringLiteral("函数 f(x) ="), this, box));
+    row->addWidget(MakeLabel(tr("函数 f(x) ="), this, box));
     row->addWidget(box, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -91,7 +91,7 @@ const COrvImageFunction* ChooseFunction(CTarnwickDoc& doc, const QString& captio
         }
     }
     if (functions.empty()) {
-        ShowMessage(parent, QStringLiteral("请先绘制一个函数图像。"));
+        ShowMessage(parent, CChooseFunctionDlg::tr("请先绘制一个函数图像。"));
         return nullptr;
     }
     if (functions.size() == 1) {

@@ -1,5 +1,6 @@
 #include "shell/GraphCommands.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "curves/ObjectRow.h"
@@ -14,10 +15,10 @@ constexpr qsizetype kCaptionLength = 40;  // longer captions would widen the men
 }  // namespace
 
 QString ObjectCaption(const COrvImageObject& object) {
-    QString caption = object.Kind() == PlotType::Function
-                          ? QString::fromStdString(
-                                static_cast<const COrvImageFunction&>(object).Formula())
-                          : QString::fromStdString(DescribeObject(object).expression);
+    QString caption =
+        object.Kind() == PlotType::Function
+            ? QString::fromStdString(static_cast<const COrvImageFunction&>(object).Formula())
+            : QString::fromStdString(DescribeObject(object, RowTexts::Translated).expression);
     if (caption.size() > kCaptionLength) {
         caption = caption.left(kCaptionLength - 1) + QChar(0x2026);
     }
@@ -95,7 +96,7 @@ bool CObjectsCommand::ChangedNothing() const {
 
 CSettingsCommand::CSettingsCommand(const CViewSettings& previous, const CViewSettings& next,
                                    ChangeNotice changeNotice)
-    : QUndoCommand(QStringLiteral("坐标系设置")),
+    : QUndoCommand(QCoreApplication::translate("GraphCommands", "坐标系设置")),
       before(previous),
       after(next),
       notice(std::move(changeNotice)) {}

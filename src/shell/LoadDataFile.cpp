@@ -1,5 +1,6 @@
 #include "shell/LoadDataFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,13 +14,15 @@
 #include "shell/MessageBox.h"
 
 namespace {
-const QString kErrorCaption = QStringLiteral("错误提示");
+QString ErrorCaption() {
+    return QCoreApplication::translate("LoadDataFile", "错误提示");
+}
 }  // namespace
 
 void LoadDataFile(CTarnwickDoc& doc, QWidget* parent) {
     // Any file may hold points: no filter narrows the choice.
-    const QString path =
-        QFileDialog::getOpenFileName(parent, QString(), QString(), QStringLiteral("所有文件 (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        parent, QString(), QString(), QCoreApplication::translate("LoadDataFile", "所有文件 (*)"));
     if (path.isEmpty()) {
         return;
     }
@@ -35,10 +38,11 @@ void LoadDataFileFrom(CTarnwickDoc& doc, const QString& path, QWidget* parent) {
     try {
         data = BuildImportData(fullPath);
     } catch (const CTextError& e) {
-        ShowMessage(parent, QString::fromStdString(e.Text()), kErrorCaption);
+        ShowMessage(parent, QString::fromStdString(e.Text()), ErrorCaption());
         return;
     } catch (...) {
-        ShowMessage(parent, QStringLiteral("未知错误！"), kErrorCaption);
+        ShowMessage(parent, QCoreApplication::translate("LoadDataFile", "未知错误！"),
+                    ErrorCaption());
         return;
     }
     doc.AddObject(std::move(data));

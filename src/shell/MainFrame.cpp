@@ -22,6 +22,7 @@
 #include "shell/Explanations.h"
 #include "shell/FactorDlg.h"
 #include "shell/Icons.h"
+#include "shell/LanguageChoice.h"
 #include "shell/LoadDataFile.h"
 #include "shell/Menus.h"
 #include "shell/MessageBox.h"
@@ -31,9 +32,9 @@
 #include "shell/ShellGlobals.h"
 #include "shell/SingleSetDlg.h"
 #include "shell/StatusPanes.h"
+#include "shell/StyleCommands.h"
 #include "shell/SupportConic.h"
 #include "shell/TarnwickView.h"
-#include "shell/StyleCommands.h"
 #include "shell/ToolCommands.h"
 
 namespace {
@@ -77,6 +78,7 @@ CMainFrame::CMainFrame(CTarnwickDoc& doc, QWidget* parent)
     setCentralWidget(view);
 
     menuParts = BuildMenuBar(menuBar(), *commands);
+    ConnectLanguageMenu();
     CreateStatusBar();
     CreateToolBar();
     // Accelerators of commands that no menu shows work through the window itself.
@@ -114,7 +116,7 @@ CMainFrame::~CMainFrame() {
 }
 
 void CMainFrame::CreateToolBar() {
-    toolBar = new QToolBar(QStringLiteral("标准"), this);
+    toolBar = new QToolBar(tr("标准"), this);
     toolBar->setObjectName(QStringLiteral("toolBar"));
     toolBar->setIconSize(QSize(16, 16));
     toolBar->setMovable(true);
@@ -196,10 +198,8 @@ void CMainFrame::FollowUndoStack() {
     auto update = [&stack, undo, redo] {
         undo->setEnabled(stack.canUndo());
         redo->setEnabled(stack.canRedo());
-        undo->setText(stack.canUndo() ? QStringLiteral("撤销 %1").arg(stack.undoText())
-                                      : QStringLiteral("撤销"));
-        redo->setText(stack.canRedo() ? QStringLiteral("重做 %1").arg(stack.redoText())
-                                      : QStringLiteral("重做"));
+        undo->setText(stack.canUndo() ? tr("撤销 %1").arg(stack.undoText()) : tr("撤销"));
+        redo->setText(stack.canRedo() ? tr("重做 %1").arg(stack.redoText()) : tr("重做"));
     };
     connect(&stack, &QUndoStack::indexChanged, this, update);
     connect(&stack, &QUndoStack::cleanChanged, this, update);
@@ -264,10 +264,10 @@ void CMainFrame::OfferRecovery() {
     if (left.isEmpty()) {
         return;
     }
-    if (AskYesNo(this, QStringLiteral("Tarnwick 上次没有正常退出，留下了未保存的图形。要恢复它吗？"))) {
+    if (AskYesNo(this, tr("Tarnwick 上次没有正常退出，留下了未保存的图形。要恢复它吗？"))) {
         QString error;
         if (!document.RestoreFrom(left, &error)) {
-            ShowMessage(this, QStringLiteral("无法恢复图形：\n%1").arg(error));
+            ShowMessage(this, tr("无法恢复图形：\n%1").arg(error));
             return;  // kept for another try
         }
         DocumentFileChanged();
@@ -317,14 +317,14 @@ void CMainFrame::OnDrawFunction() {
 
 void CMainFrame::OnDrawParam() {
     CParamFuncDlg dlg(document, this);
-    dlg.caption = QString::fromUtf16(kParamPlaneCaption);
+    dlg.caption = CParamFuncDlg::tr(kParamPlaneCaption);
     dlg.kind = PlotType::Param;
     RunCurveDialog(dlg);
 }
 
 void CMainFrame::OnDrawParam3D() {
     CParamFuncDlg dlg(document, this);
-    dlg.caption = QString::fromUtf16(kParam3DCaption);
+    dlg.caption = CParamFuncDlg::tr(kParam3DCaption);
     dlg.kind = PlotType::Param3D;
     RunCurveDialog(dlg);
 }
@@ -374,6 +374,19 @@ void CMainFrame::OnAbout() {
     dlg.exec();
 }
 
+void CMainFrame::ConnectLanguageMenu() {
+    const Language current = InstalledLanguage();
+    (current == Language::English ? menuParts.english : menuParts.chinese)->setChecked(true);
+    const auto choose = [this](Language language) {
+        SaveLanguage(language);
+        if (language != InstalledLanguage()) {
+            ShowMessage(this, tr("Tarnwick 下次启动时将使用所选的语言。"));
+        }
+    };
+    connect(menuParts.chinese, &QAction::triggered, this, [choose] { choose(Language::Chinese); });
+    connect(menuParts.english, &QAction::triggered, this, [choose] { choose(Language::English); });
+}
+
 void CMainFrame::OnFileNew() {
     if (!MaySaveChanges()) {
         return;
@@ -383,15 +396,17 @@ void CMainFrame::OnFileNew() {
 }
 
 namespace {
-const QString kGraphFilter = QStringLiteral("Tarnwick 图形 (*.tarnwick)");
+QString GraphFilter() {
+    return CMainFrame::tr("Tarnwick 图形 (*.tarnwick)");
 }
+}  // namespace
 
 void CMainFrame::OnFileOpen() {
     if (!MaySaveChanges()) {
         return;
     }
     const QString path = QFileDialog::getOpenFileName(
-        this, QString(), QString(), kGraphFilter + QStringLiteral(";;所有文件 (*)"));
+        this, QString(), QString(), GraphFilter() + QStringLiteral(";;") + tr("所有文件 (*)"));
     if (!path.isEmpty()) {
         OpenDocumentFile(path);
     }
@@ -400,8 +415,8 @@ void CMainFrame::OnFileOpen() {
 bool CMainFrame::OpenDocumentFile(const QString& path) {
     QString error;
     if (!document.OnOpenDocument(path, &error)) {
-        ShowMessage(this, QStringLiteral("无法打开图形文件“%1”：\n%2")
-                              .arg(QDir::toNativeSeparators(path), error));
+        ShowMessage(this,
+                    tr("无法打开图形文件“%1”：\n%2").arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     DocumentFileChanged();
@@ -416,8 +431,8 @@ bool CMainFrame::OnFileSave() {
     }
     QString error;
     if (!document.OnSaveDocument(path, &error)) {
-        ShowMessage(this, QStringLiteral("无法保存图形文件“%1”：\n%2")
-                              .arg(QDir::toNativeSeparators(path), error));
+        ShowMessage(this,
+                    tr("无法保存图形文件“%1”：\n%2").arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     DocumentFileChanged();
@@ -428,7 +443,7 @@ bool CMainFrame::OnFileSave() {
 bool CMainFrame::OnFileSaveAs() {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(kGraphFilter);
+    dialog.setNameFilter(GraphFilter());
     dialog.setDefaultSuffix(QStringLiteral("tarnwick"));
     const QString current = document.GetPathName();
     dialog.selectFile(current.isEmpty() ? document.GetTitle() + QStringLiteral(".tarnwick")
@@ -439,8 +454,8 @@ bool CMainFrame::OnFileSaveAs() {
     const QString path = dialog.selectedFiles().first();
     QString error;
     if (!document.OnSaveDocument(path, &error)) {
-        ShowMessage(this, QStringLiteral("无法保存图形文件“%1”：\n%2")
-                              .arg(QDir::toNativeSeparators(path), error));
+        ShowMessage(this,
+                    tr("无法保存图形文件“%1”：\n%2").arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     DocumentFileChanged();

@@ -89,6 +89,9 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void ConnectHandlers();
+    // "帮助 → 语言 / Language": the language in use is checked; a choice is kept for the next
+    // start.
+    void ConnectLanguageMenu();
     // A tick of the game timer: the game falls one layer, as on Enter.
     void OnGameTimer();
     // How every drawing command runs its dialog: modally over the frame; when it ends with

@@ -15,10 +15,14 @@ struct CMenuBarParts {
     QMenu* file = nullptr;
     QAction* recentFilesEnd = nullptr;
     QMenu* style = nullptr;
+    // "帮助 → 语言 / Language": checkable, one of them checked; each names itself in its
+    // own language.
+    QAction* chinese = nullptr;
+    QAction* english = nullptr;
 };
 
 // "文件", "编辑", "视图", "工具", "平面直角坐标系", "平面极坐标系", "三维坐标系（测试）", "游戏",
-// "帮助".
+// "帮助" (with the language submenu).
 CMenuBarParts BuildMenuBar(QMenuBar* bar, CCommandTable& commands);
 
 // Menu 145, "操作": the drawing commands, for a right click over empty space.

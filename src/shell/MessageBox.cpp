@@ -1,5 +1,6 @@
 #include "shell/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,12 +18,13 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
 }
 
 SaveAnswer AskToSave(QWidget* parent, const QString& documentTitle) {
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
-                    QStringLiteral("是否保存对“%1”的更改？").arg(documentTitle),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    QMessageBox box(
+        QMessageBox::Warning, ApplicationTitle(),
+        QCoreApplication::translate("MessageBox", "是否保存对“%1”的更改？").arg(documentTitle),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Save);
     // Qt's own text for this button differs between desktops; the program says it plainly.
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("MessageBox", "不保存"));
     switch (box.exec()) {
         case QMessageBox::Save:
             return SaveAnswer::Save;

@@ -39,14 +39,14 @@ void ModifyPlotObject(CTarnwickDoc& doc, COrvImageObject* object, QWidget* paren
             break;
         case PlotType::Param:
             RunOn<CParamFuncDlg, COrvImageParam>(doc, object, parent, [](CParamFuncDlg& dlg) {
-                dlg.caption = QString::fromUtf16(kParamPlaneCaption);
+                dlg.caption = CParamFuncDlg::tr(kParamPlaneCaption);
                 dlg.kind = PlotType::Param;
             });
             break;
         case PlotType::Param3D:
             // Modifying names it a space curve, unlike the command that draws a new one.
             RunOn<CParamFuncDlg, COrvImageParam>(doc, object, parent, [](CParamFuncDlg& dlg) {
-                dlg.caption = QString::fromUtf16(kParamSpaceCaption);
+                dlg.caption = CParamFuncDlg::tr(kParamSpaceCaption);
                 dlg.kind = PlotType::Param3D;
             });
             break;

@@ -17,10 +17,10 @@
 #include "shell/Utf8Limit.h"
 
 CParamFuncDlg::CParamFuncDlg(CTarnwickDoc& doc, QWidget* parent)
-    : CTarnwickDialog(doc, QString::fromUtf16(kParamPlaneCaption), parent) {
+    : CTarnwickDialog(doc, tr(kParamPlaneCaption), parent) {
     const CDialogUnits& units = Units();
 
-    auto* group = new QGroupBox(QStringLiteral("请使用参数t来确定X和Y"), this);
+    auto* group = new QGroupBox(tr("请使用参数t来确定X和Y"), this);
     tFromField = MakeField(group, units, kParamRangeFieldBytes, 70);
     tToField = MakeField(group, units, kParamRangeFieldBytes, 70);
     xField = MakeField(group, units, kParamFormulaFieldBytes, 200, FieldWidth::AtLeast);
@@ -32,8 +32,7 @@ CParamFuncDlg::CParamFuncDlg(CTarnwickDoc& doc, QWidget* parent)
     zField->setEnabled(false);
 
     auto* grid = new QGridLayout(group);
-    grid->addWidget(MakeLabel(QStringLiteral("t的定义域："), group, tFromField), 0, 0,
-                    Qt::AlignRight);
+    grid->addWidget(MakeLabel(tr("t的定义域："), group, tFromField), 0, 0, Qt::AlignRight);
     grid->addLayout(MakeRangeRow(tFromField, tToField, units), 0, 1);
     grid->addWidget(MakeLabel(QStringLiteral("X ="), group, xField), 1, 0, Qt::AlignRight);
     grid->addWidget(xField, 1, 1);
@@ -48,7 +47,7 @@ CParamFuncDlg::CParamFuncDlg(CTarnwickDoc& doc, QWidget* parent)
     QPushButton* cancelButton = MakeCancelButton();
 
     auto* bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(MakeLabel(QStringLiteral("图像颜色："), this, colorControls->Field()));
+    bottomRow->addWidget(MakeLabel(tr("图像颜色："), this, colorControls->Field()));
     bottomRow->addWidget(colorControls->Field());
     bottomRow->addSpacing(units.X(6));
     bottomRow->addWidget(colorControls->Button());

@@ -14,9 +14,12 @@ class QLineEdit;
 
 // The captions of the dialog's openings: a new plane curve (and modify of one), a new 3D
 // curve, and modify of a 3D curve.
-inline constexpr const char16_t* kParamPlaneCaption = u"平面曲线 => 绘制一元参数方程图像";
-inline constexpr const char16_t* kParam3DCaption = u"三维曲线 => 绘制一元参数方程图像";
-inline constexpr const char16_t* kParamSpaceCaption = u"空间曲线 => 绘制一元参数方程图像";
+inline constexpr const char* kParamPlaneCaption =
+    QT_TRANSLATE_NOOP("CParamFuncDlg", "平面曲线 => 绘制一元参数方程图像");
+inline constexpr const char* kParam3DCaption =
+    QT_TRANSLATE_NOOP("CParamFuncDlg", "三维曲线 => 绘制一元参数方程图像");
+inline constexpr const char* kParamSpaceCaption =
+    QT_TRANSLATE_NOOP("CParamFuncDlg", "空间曲线 => 绘制一元参数方程图像");
 
 class CParamFuncDlg : public CTarnwickDialog {
     Q_OBJECT
@@ -24,7 +27,7 @@ public:
     explicit CParamFuncDlg(CTarnwickDoc& doc, QWidget* parent = nullptr);
 
     // Set by whoever opens the dialog, before it is shown.
-    QString caption = QString::fromUtf16(kParamPlaneCaption);
+    QString caption = tr(kParamPlaneCaption);
     PlotType kind = PlotType::Param;  // the curve to build: Param (plane) or Param3D (space)
     // The listed curve being modified (of the type `kind`), or null for a new curve. Not owned.
     COrvImageParam* editedObject = nullptr;

@@ -15,7 +15,7 @@
 #include "shell/Utf8Limit.h"
 
 CPolarDlg::CPolarDlg(CTarnwickDoc& doc, QWidget* parent)
-    : CTarnwickDialog(doc, QStringLiteral("平面曲线 => 极坐标方程"), parent) {
+    : CTarnwickDialog(doc, tr("平面曲线 => 极坐标方程"), parent) {
     const CDialogUnits& units = Units();
 
     tFromField = MakeField(this, units, kPolarRangeFieldBytes, 70);
@@ -32,13 +32,12 @@ CPolarDlg::CPolarDlg(CTarnwickDoc& doc, QWidget* parent)
     colorRow->addStretch(1);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(MakeLabel(QStringLiteral("x的定义域："), this, tFromField), 0, 0,
-                    Qt::AlignRight);
+    grid->addWidget(MakeLabel(tr("x的定义域："), this, tFromField), 0, 0, Qt::AlignRight);
     grid->addLayout(MakeRangeRow(tFromField, tToField, units), 0, 1);
     grid->addWidget(MakeLabel(QStringLiteral("R = f(x):"), this, formulaField), 1, 0,
                     Qt::AlignRight);
     grid->addWidget(formulaField, 1, 1);
-    grid->addWidget(MakeLabel(QStringLiteral("图像颜色："), this, colorControls->Field()), 2, 0,
+    grid->addWidget(MakeLabel(tr("图像颜色："), this, colorControls->Field()), 2, 0,
                     Qt::AlignRight);
     grid->addLayout(colorRow, 2, 1);
     grid->setColumnStretch(1, 1);

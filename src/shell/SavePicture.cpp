@@ -23,13 +23,20 @@ struct CPictureType {
 
 // JPEG first: it is what the dialog proposes.
 constexpr CPictureType kPictureTypes[] = {
-    {"Image Files (*.jpg)", "jpg"}, {"PNG 图像 (*.png)", "png"}, {"BMP 图像 (*.bmp)", "bmp"},
-    {"SVG 矢量图 (*.svg)", "svg"},  {"PDF 文档 (*.pdf)", "pdf"},
+    {"Image Files (*.jpg)", "jpg"},
+    {QT_TRANSLATE_NOOP("SavePicture", "PNG 图像 (*.png)"), "png"},
+    {QT_TRANSLATE_NOOP("SavePicture", "BMP 图像 (*.bmp)"), "bmp"},
+    {QT_TRANSLATE_NOOP("SavePicture", "SVG 矢量图 (*.svg)"), "svg"},
+    {QT_TRANSLATE_NOOP("SavePicture", "PDF 文档 (*.pdf)"), "pdf"},
 };
+
+QString FilterText(const CPictureType& type) {
+    return QCoreApplication::translate("SavePicture", type.filter);
+}
 
 QString SuffixOfFilter(const QString& filter) {
     for (const CPictureType& type : kPictureTypes) {
-        if (filter == QString::fromUtf8(type.filter)) {
+        if (filter == FilterText(type)) {
             return QString::fromLatin1(type.suffix);
         }
     }
@@ -37,7 +44,7 @@ QString SuffixOfFilter(const QString& filter) {
 }
 
 void ReportFailure(QWidget* parent, const QString& reason) {
-    ShowMessage(parent, QStringLiteral("无法保存图像：%1").arg(reason));
+    ShowMessage(parent, QCoreApplication::translate("SavePicture", "无法保存图像：%1").arg(reason));
 }
 
 }  // namespace
@@ -48,7 +55,7 @@ void SavePictureCommand(QWidget* parent) {
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
     for (const CPictureType& type : kPictureTypes) {
-        filters << QString::fromUtf8(type.filter);
+        filters << FilterText(type);
     }
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.first());
@@ -82,13 +89,14 @@ bool WritePicture(const QString& path, QWidget* parent, int scale) {
     const PictureFormat format = FormatOf(path);
     if (format == PictureFormat::Unknown) {
         ReportFailure(parent,
-                      QStringLiteral("不支持文件类型“%1”，请使用 jpg、png、bmp、svg 或 pdf。")
+                      QCoreApplication::translate(
+                          "SavePicture", "不支持文件类型“%1”，请使用 jpg、png、bmp、svg 或 pdf。")
                           .arg(QFileInfo(path).suffix()));
         return false;
     }
     const QImage& picture = theEnvironment.CachedPicture();
     if (picture.isNull()) {
-        ReportFailure(parent, QStringLiteral("还没有绘制好的图像。"));
+        ReportFailure(parent, QCoreApplication::translate("SavePicture", "还没有绘制好的图像。"));
         return false;
     }
     const CWriteResult result = SaveImage(theEnvironment, path, scale);

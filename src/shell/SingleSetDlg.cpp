@@ -35,43 +35,40 @@ int ReadIntField(const QLineEdit* field) {
 }  // namespace
 
 SingleSetDlg::SingleSetDlg(CTarnwickDoc& doc, QWidget* parent)
-    : CTarnwickDialog(doc, QStringLiteral("坐标系设置"), parent) {
+    : CTarnwickDialog(doc, tr("坐标系设置"), parent) {
     const CDialogUnits& units = Units();
 
     // Created in tab order: OK, Cancel, then the fields from top to bottom.
     QPushButton* okButton = MakeOkButton();
     QPushButton* cancelButton = MakeCancelButton();
 
-    auto* rangeBox = new QGroupBox(QStringLiteral("坐标范围"), this);
+    auto* rangeBox = new QGroupBox(tr("坐标范围"), this);
     xFromField = MakeField(rangeBox, units, kFieldBytes, 42);
     xToField = MakeField(rangeBox, units, kFieldBytes, 48);
     yBottomField = MakeField(rangeBox, units, kFieldBytes, 42);
     yTopField = MakeField(rangeBox, units, kFieldBytes, 48);
     auto* rangeGrid = new QGridLayout(rangeBox);
-    rangeGrid->addWidget(MakeLabel(QStringLiteral("横坐标范围："), rangeBox, xFromField), 0, 0);
+    rangeGrid->addWidget(MakeLabel(tr("横坐标范围："), rangeBox, xFromField), 0, 0);
     rangeGrid->addWidget(xFromField, 0, 1);
     rangeGrid->addWidget(MakeLabel(QStringLiteral("To"), rangeBox, xToField), 0, 2);
     rangeGrid->addWidget(xToField, 0, 3);
-    rangeGrid->addWidget(MakeLabel(QStringLiteral("纵坐标范围："), rangeBox, yBottomField), 1, 0);
+    rangeGrid->addWidget(MakeLabel(tr("纵坐标范围："), rangeBox, yBottomField), 1, 0);
     rangeGrid->addWidget(yBottomField, 1, 1);
     rangeGrid->addWidget(MakeLabel(QStringLiteral("To"), rangeBox, yTopField), 1, 2);
     rangeGrid->addWidget(yTopField, 1, 3);
     rangeGrid->setColumnStretch(4, 1);
 
-    auto* precisionBox = new QGroupBox(QStringLiteral("精度设置（高级）"), this);
+    auto* precisionBox = new QGroupBox(tr("精度设置（高级）"), this);
     samplesField = MakeField(precisionBox, units, kFieldBytes, 51);
-    auto* samplesHint =
-        new QLabel(QStringLiteral("建议填0，这样程序会自动计算出需要的点数"), precisionBox);
+    auto* samplesHint = new QLabel(tr("建议填0，这样程序会自动计算出需要的点数"), precisionBox);
     samplesHint->setWordWrap(true);
     samplesHint->setFixedWidth(units.X(95));
     decimalsField = MakeField(precisionBox, units, kFieldBytes, 52);
-    auto* decimalsLabel =
-        MakeLabel(QStringLiteral("精确到小数点后几位："), precisionBox, decimalsField);
+    auto* decimalsLabel = MakeLabel(tr("精确到小数点后几位："), precisionBox, decimalsField);
     decimalsLabel->setWordWrap(true);
     decimalsLabel->setFixedWidth(units.X(44));
     auto* precisionGrid = new QGridLayout(precisionBox);
-    precisionGrid->addWidget(MakeLabel(QStringLiteral("采样点数："), precisionBox, samplesField), 0,
-                             0);
+    precisionGrid->addWidget(MakeLabel(tr("采样点数："), precisionBox, samplesField), 0, 0);
     precisionGrid->addWidget(samplesField, 0, 1);
     precisionGrid->addWidget(samplesHint, 0, 2);
     precisionGrid->addWidget(decimalsLabel, 1, 0);
@@ -114,7 +111,7 @@ void SingleSetDlg::OnOK() {
     for (const auto& [field, value] : ranges) {
         *value = ReadDoubleField(field);
         if (!std::isfinite(*value)) {
-            ShowMessage(this, QStringLiteral("坐标范围必须是有限的数！"));
+            ShowMessage(this, tr("坐标范围必须是有限的数！"));
             field->setFocus();
             field->selectAll();
             return;

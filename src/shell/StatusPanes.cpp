@@ -9,19 +9,21 @@
 
 namespace {
 
-const char* const kIdle = "就绪";
+QString IdleText() {
+    return QCoreApplication::translate("CStatusPanes", "就绪");
+}
 
 // The X11 key-event state bits of Caps Lock and (on every usual keymap) Num Lock.
 constexpr quint32 kX11LockMask = 0x02;
 constexpr quint32 kX11NumLockMask = 0x10;
 
-QLabel* Indicator(QStatusBar* bar, const char* text) {
+QLabel* Indicator(QStatusBar* bar, const QString& text) {
     auto* label = new QLabel(bar);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // Wide enough for its text, shown or not, so the panes never move.
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString::fromUtf8(text)) + 12);
-    label->setProperty("indicatorText", QString::fromUtf8(text));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
+    label->setProperty("indicatorText", text);
     bar->addPermanentWidget(label);
     return label;
 }
@@ -33,14 +35,14 @@ void Show(QLabel* indicator, bool on) {
 }  // namespace
 
 CStatusPanes::CStatusPanes(QStatusBar* bar) : QObject(bar) {
-    message = new QLabel(QString::fromUtf8(kIdle), bar);
+    message = new QLabel(IdleText(), bar);
     message->setObjectName(QStringLiteral("messagePane"));
     message->setTextFormat(Qt::PlainText);
     message->setMinimumWidth(1);  // a long read-out must not widen the window
     bar->addWidget(message, 1);
-    caps = Indicator(bar, "大写");
-    num = Indicator(bar, "数字");
-    scroll = Indicator(bar, "滚动");
+    caps = Indicator(bar, QCoreApplication::translate("CStatusPanes", "大写"));
+    num = Indicator(bar, QCoreApplication::translate("CStatusPanes", "数字"));
+    scroll = Indicator(bar, QCoreApplication::translate("CStatusPanes", "滚动"));
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         qApp->installEventFilter(this);
     }
@@ -55,7 +57,7 @@ QString CStatusPanes::PaneText() const {
 }
 
 void CStatusPanes::ShowIdle() {
-    SetPaneText(QString::fromUtf8(kIdle));
+    SetPaneText(IdleText());
 }
 
 void CStatusPanes::SetLockState(bool capsOn, bool numOn, bool scrollLockOn) {

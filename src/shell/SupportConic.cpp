@@ -12,10 +12,10 @@
 #include "shell/Utf8Limit.h"
 
 CSupportConic::CSupportConic(CTarnwickDoc& doc, QWidget* parent)
-    : CTarnwickDialog(doc, QStringLiteral("圆锥曲线（抛物线可使用二次函数画出）"), parent) {
+    : CTarnwickDialog(doc, tr("圆锥曲线（抛物线可使用二次函数画出）"), parent) {
     const CDialogUnits& units = Units();
 
-    auto* group = new QGroupBox(QStringLiteral("标准方程（一般方程太麻烦，先不考虑）"), this);
+    auto* group = new QGroupBox(tr("标准方程（一般方程太麻烦，先不考虑）"), this);
     aField = MakeField(group, units, kConicFieldBytes, 50);
     bField = MakeField(group, units, kConicFieldBytes, 50);
     cField = MakeField(group, units, kConicFieldBytes, 50);

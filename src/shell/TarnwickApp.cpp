@@ -1,18 +1,19 @@
 #include "shell/TarnwickApp.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
+#include <QCoreApplication>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <clocale>
 
 #include "shell/Icons.h"
+#include "shell/LanguageChoice.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageBox.h"
 #include "shell/ShellGlobals.h"
 
-CTarnwickApp::CTarnwickApp(int& argc, char** argv) : QApplication(argc, argv) {
+CTarnwickApp::CTarnwickApp(int& argc, char** argv, std::optional<Language> language)
+    : QApplication(argc, argv) {
     // Qt has set the process locale from the environment; the program's "%f" and atof
     // always use ".".
     std::setlocale(LC_NUMERIC, "C");
@@ -20,32 +21,32 @@ CTarnwickApp::CTarnwickApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tarnwick"));
     setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
     setWindowIcon(ApplicationIcon());
-    LoadTranslations();
+    // The program speaks Chinese whatever the user's locale, unless told otherwise; Qt's own
+    // dialogs and buttons (file, colour, print dialogs, message boxes) follow it.
+    translations = std::make_unique<CTranslations>(
+        language.value_or(SavedLanguage().value_or(Language::Chinese)), true);
 }
 
 CTarnwickApp::~CTarnwickApp() = default;
-
-void CTarnwickApp::LoadTranslations() {
-    // The program speaks Chinese whatever the user's locale: Qt's own dialogs and buttons
-    // (file, colour, print dialogs, message boxes) too.
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    if (qtTranslator.load(QStringLiteral("qtbase_zh_CN"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        installTranslator(&qtTranslator);
-    }
-}
 
 bool CTarnwickApp::InitInstance(const QStringList& args) {
     ResetViewSettings();
     mainFrame.reset();
     document.OnNewDocument();
-    for (const QString& arg : args) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--lang")) {
+            ++i;  // its value is no document
+            continue;
+        }
         if (arg.startsWith(QLatin1Char('-'))) {
             continue;
         }
         QString error;
         if (!document.OnOpenDocument(arg, &error)) {
-            ShowMessage(nullptr, QStringLiteral("无法打开文档：%1\n%2").arg(arg, error));
+            ShowMessage(
+                nullptr,
+                QCoreApplication::translate("TarnwickApp", "无法打开文档：%1\n%2").arg(arg, error));
             return false;
         }
         break;

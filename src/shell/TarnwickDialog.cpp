@@ -20,14 +20,14 @@ void CTarnwickDialog::showEvent(QShowEvent* event) {
 }
 
 QPushButton* CTarnwickDialog::MakeOkButton() {
-    auto* button = MakeButton(QStringLiteral("确定"), this, units);
+    auto* button = MakeButton(tr("确定"), this, units);
     button->setDefault(true);
     connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
     return button;
 }
 
 QPushButton* CTarnwickDialog::MakeCancelButton() {
-    auto* button = MakeButton(QStringLiteral("取消"), this, units);
+    auto* button = MakeButton(tr("取消"), this, units);
     connect(button, &QPushButton::clicked, this, &QDialog::reject);
     return button;
 }
@@ -40,7 +40,7 @@ bool CTarnwickDialog::Commit(COrvImageObject* replaced, const ObjectBuilder& bui
         ShowMessage(this, QString::fromStdString(e.Text()));
         return false;
     } catch (...) {
-        ShowMessage(this, QStringLiteral("未知错误！"));
+        ShowMessage(this, tr("未知错误！"));
         return false;
     }
     document.ReplaceObject(replaced, std::move(object));

@@ -368,7 +368,7 @@ void CTarnwickView::PrintPage(QPrinter& printer) {
     const ScreenRect client = ClientRect();
     QPainter painter;
     if (client.right <= 0 || client.bottom <= 0 || !painter.begin(&printer)) {
-        ShowMessage(window(), QStringLiteral("无法打印：打印机未能开始打印。"));
+        ShowMessage(window(), tr("无法打印：打印机未能开始打印。"));
         return;
     }
     // One unit of the picture is one screen pixel, scaled so the client rectangle fills the

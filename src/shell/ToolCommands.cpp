@@ -71,8 +71,7 @@ void CToolCommands::AddDerivative(const COrvImageFunction& function) {
 }
 
 void CToolCommands::OnDerivative() {
-    if (const COrvImageFunction* f =
-            ChooseFunction(document, QStringLiteral("绘制导函数"), window)) {
+    if (const COrvImageFunction* f = ChooseFunction(document, tr("绘制导函数"), window)) {
         AddDerivative(*f);
     }
 }

@@ -77,18 +77,18 @@ private:
 };
 
 CValueTableDlg::CValueTableDlg(CTarnwickDoc& doc, QWidget* parent)
-    : CTarnwickDialog(doc, QStringLiteral("数值表"), parent) {
+    : CTarnwickDialog(doc, tr("数值表"), parent) {
     const CDialogUnits& units = Units();
 
     functionBox = MakeFunctionBox(this, units, 160);
     fromField = MakeField(this, units, kNumberFieldBytes, 50);
     toField = MakeField(this, units, kNumberFieldBytes, 50);
     stepField = MakeField(this, units, kNumberFieldBytes, 50);
-    auto* computeButton = MakeButton(QStringLiteral("计算"), this, units);
+    auto* computeButton = MakeButton(tr("计算"), this, units);
     computeButton->setDefault(true);
-    auto* copyButton = MakeButton(QStringLiteral("复制"), this, units);
-    auto* saveButton = MakeButton(QStringLiteral("保存..."), this, units);
-    auto* closeButton = MakeButton(QStringLiteral("关闭"), this, units);
+    auto* copyButton = MakeButton(tr("复制"), this, units);
+    auto* saveButton = MakeButton(tr("保存..."), this, units);
+    auto* closeButton = MakeButton(tr("关闭"), this, units);
 
     model = new CValueTableModel(this);
     table = new QTableView(this);
@@ -105,11 +105,11 @@ CValueTableDlg::CValueTableDlg(CTarnwickDoc& doc, QWidget* parent)
     functionRow->addWidget(computeButton);
 
     auto* rangeRow = new QHBoxLayout;
-    rangeRow->addWidget(MakeLabel(QStringLiteral("从"), this, fromField));
+    rangeRow->addWidget(MakeLabel(tr("从"), this, fromField));
     rangeRow->addWidget(fromField);
-    rangeRow->addWidget(MakeLabel(QStringLiteral("到"), this, toField));
+    rangeRow->addWidget(MakeLabel(tr("到"), this, toField));
     rangeRow->addWidget(toField);
-    rangeRow->addWidget(MakeLabel(QStringLiteral("步长"), this, stepField));
+    rangeRow->addWidget(MakeLabel(tr("步长"), this, stepField));
     rangeRow->addWidget(stepField);
     rangeRow->addStretch(1);
 
@@ -184,10 +184,10 @@ void CValueTableDlg::OnSave() {
     if (!Compute()) {
         return;
     }
-    const QString path =
-        chooser ? chooser(this)
-                : QFileDialog::getSaveFileName(this, QString(), QStringLiteral("数值表.csv"),
-                                               QStringLiteral("CSV 文件 (*.csv);;所有文件 (*)"));
+    const QString path = chooser
+                             ? chooser(this)
+                             : QFileDialog::getSaveFileName(this, QString(), tr("数值表.csv"),
+                                                            tr("CSV 文件 (*.csv);;所有文件 (*)"));
     if (!path.isEmpty()) {
         SaveCsv(path);
     }
@@ -198,7 +198,7 @@ bool CValueTableDlg::SaveCsv(const QString& path) {
         QByteArray::fromStdString(TableText(Values(), g_decimals, TableFormat::Csv));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ShowMessage(this, QStringLiteral("无法保存“%1”：\n%2").arg(path, file.errorString()));
+        ShowMessage(this, tr("无法保存“%1”：\n%2").arg(path, file.errorString()));
         return false;
     }
     return true;

@@ -52,6 +52,28 @@ contains "$work/err" "请输入一个函数表达式！"
 expect 2 --render "$work/e.png" --vector "v;1;2;3"
 contains "$work/err" "终止点纵坐标不能为空！"
 
+# --lang: the messages in the language asked for, Chinese without it; what scripts read
+# (labels, list rows, numbers) is the same in every language.
+expect 2 --lang en --render "$work/e.png" --function "2x"
+contains "$work/err" "Error in the formula: Missing operator!"
+expect 2 --lang=en --render "$work/e.png" --vector "v;1;2;3"
+contains "$work/err" "The end point's y cannot be empty!"
+expect 2 --lang zh --render "$work/e.png" --function "2x"
+contains "$work/err" "解析式出错！C++异常 => 缺少运算符！"
+for lang in zh en; do
+  expect 0 --lang "$lang" --render "$work/l.png" --function "sin(x)" --area "x^2;0;1" \
+    --vector "v;0;0;1;1" --labels --list
+  mv "$work/out" "$work/out.$lang"
+  expect 0 --lang "$lang" --render "$work/l.png" --style clear --function "sin(x)" \
+    --area "x^2;0;1" --label-boxes
+  cat "$work/out" >>"$work/out.$lang"
+done
+cmp -s "$work/out.zh" "$work/out.en" || fail "--lang en changed labels or list: $(diff "$work/out.zh" "$work/out.en")"
+contains "$work/out.en" "一元单值函数"
+expect 1 --lang fr --render "$work/e.png" --function "x"
+contains "$work/err" "--lang takes en or zh"
+expect 1 --render "$work/e.png" --function "x" --lang
+
 # Usage errors: status 1.
 expect 1 --render "$work/f.png" --size 0x10
 expect 1 --render "$work/f.png" --window=1,2,3

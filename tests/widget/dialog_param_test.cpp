@@ -22,9 +22,9 @@
 namespace {
 
 const QString kFormulaError = QStringLiteral("解析式出错！C++异常 => ");
-const QString kPlane = QString::fromUtf16(kParamPlaneCaption);
-const QString k3D = QString::fromUtf16(kParam3DCaption);
-const QString kSpace = QString::fromUtf16(kParamSpaceCaption);
+const QString kPlane = QString::fromUtf8(kParamPlaneCaption);
+const QString k3D = QString::fromUtf8(kParam3DCaption);
+const QString kSpace = QString::fromUtf8(kParamSpaceCaption);
 
 COrvImageParam* ListParam(const char* x, const char* y, double from = -5, double to = 5,
                           COLORREF color = RGB(255, 0, 0)) {

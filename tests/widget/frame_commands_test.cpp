@@ -141,7 +141,8 @@ private Q_SLOTS:
         QCOMPARE(Describe(menus[5]->menu()), Split("绘制平面极坐标曲线..."));
         QCOMPARE(Describe(menus[6]->menu()), Split("三维参数方程...|真3D参数方程..."));
         QCOMPARE(Describe(menus[7]->menu()), Split("3D 俄罗斯方块"));
-        QCOMPARE(Describe(menus[8]->menu()), Split("关于Tarnwick..."));
+        QCOMPARE(Describe(menus[8]->menu()),
+                 Split("关于Tarnwick...|-|语言 / Language>|中文|English"));
     }
 
     void contextMenusHoldTheirCommands() {
@@ -218,8 +219,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("kind");
-        QTest::newRow("plane") << int(ID_DRAW_PARAM) << QString::fromUtf16(kParamPlaneCaption) << 2;
-        QTest::newRow("3D") << int(ID_DRAW_PARAM3D) << QString::fromUtf16(kParam3DCaption) << 3;
+        QTest::newRow("plane") << int(ID_DRAW_PARAM) << QString::fromUtf8(kParamPlaneCaption) << 2;
+        QTest::newRow("3D") << int(ID_DRAW_PARAM3D) << QString::fromUtf8(kParam3DCaption) << 3;
     }
 
     void parametricCommandsOpenTheirMode() {
