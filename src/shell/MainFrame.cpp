@@ -429,15 +429,7 @@ bool CMainFrame::OnFileSave() {
     if (path.isEmpty()) {
         return OnFileSaveAs();
     }
-    QString error;
-    if (!document.OnSaveDocument(path, &error)) {
-        ShowMessage(this,
-                    tr("无法保存图形文件“%1”：\n%2").arg(QDir::toNativeSeparators(path), error));
-        return false;
-    }
-    DocumentFileChanged();
-    recovery.Update();
-    return true;
+    return SaveDocumentTo(path);
 }
 
 bool CMainFrame::OnFileSaveAs() {
@@ -451,7 +443,10 @@ bool CMainFrame::OnFileSaveAs() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
-    const QString path = dialog.selectedFiles().first();
+    return SaveDocumentTo(dialog.selectedFiles().first());
+}
+
+bool CMainFrame::SaveDocumentTo(const QString& path) {
     QString error;
     if (!document.OnSaveDocument(path, &error)) {
         ShowMessage(this,

@@ -78,6 +78,8 @@ public:
     // Saves to the document's file, or asks for one; true when saved.
     bool OnFileSave();
     bool OnFileSaveAs();
+    // Saves the graph as `path`, or tells the user why it could not; the graph stays unsaved then.
+    bool SaveDocumentTo(const QString& path);
     void OnEditCopy();
     void OnEditPaste();
 
