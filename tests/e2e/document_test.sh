@@ -70,7 +70,7 @@ xdotool key ctrl+s
 wait_until '[ "$(windows)" -ge 2 ]' || fail "no save dialog"
 dialog="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid" | head -n1)"
 focus_window "$dialog"
-xdotool type --delay 20 "$work/曲线"
+xdotool type --delay 60 "$work/曲线"
 xdotool key Return
 wait_until '[ -s "$work/曲线.tarnwick" ]' || fail "the document was not written"
 wait_until 'titled " - 曲线.tarnwick"' || fail "title after saving: $(title)"
