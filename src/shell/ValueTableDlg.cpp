@@ -10,10 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "export/SafeFile.h"
 #include "expr/TextError.h"
 #include "plot/NumberField.h"
 #include "shell/FunctionChoice.h"
@@ -196,10 +196,9 @@ void CValueTableDlg::OnSave() {
 bool CValueTableDlg::SaveCsv(const QString& path) {
     const QByteArray bytes =
         QByteArray::fromStdString(TableText(Values(), g_decimals, TableFormat::Csv));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ShowMessage(this, tr("无法保存“%1”：\n%2").arg(path, file.errorString()));
-        return false;
+    const CWriteResult written = WriteWholeFile(path, bytes);
+    if (!written.ok) {
+        ShowMessage(this, tr("无法保存“%1”：\n%2").arg(path, written.error));
     }
-    return true;
+    return written.ok;
 }
