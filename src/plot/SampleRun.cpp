@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <span>
 #include <utility>
 
 #include "surface/DrawSurface.h"
@@ -24,6 +26,19 @@ namespace {
 // How far from the drawn line a dropped vertex of a clear-style curve may lie, in pixels:
 // within what truncating the samples to whole pixels moves them already.
 constexpr double kSmoothTolerance = 0.5;
+
+// Segments in one piece of a clear-style curve. Qt's antialiased fill of a wide stroke goes
+// through the whole outline again for every band of rows its buffer holds, so a long curve
+// costs several times its pieces; the round ends of two pieces meet as the round join
+// between them would.
+constexpr std::size_t kSegmentsPerPiece = 16;
+
+void PolylineInPieces(CDrawSurface& dc, std::span<const ScreenPoint> points) {
+    for (std::size_t first = 0; first + 1 < points.size(); first += kSegmentsPerPiece) {
+        const std::size_t count = std::min(kSegmentsPerPiece + 1, points.size() - first);
+        dc.Polyline(points.subspan(first, count));
+    }
+}
 
 // The coordinates that fall into cell k of an axis: the division toward zero puts -9 ... 9
 // into cell 0.
@@ -102,7 +117,7 @@ void CSampleRun::EndRun() {
     } else if (env.IsClearStyle() && points.size() > 2) {
         // The clear style's wide smooth stroke: its round joins cost, and a fraction of a
         // pixel off the line does not show.
-        dc.Polyline(SimplifyPolyline(points, kSmoothTolerance));
+        PolylineInPieces(dc, SimplifyPolyline(points, kSmoothTolerance));
         points.clear();
     } else {
         dc.Polyline(points);

@@ -261,4 +261,27 @@ TEST_F(HighlightTest, EveryLayerLiesOverTheLayerBelowOfEveryRun) {
               std::count(widths.begin(), widths.end(), 1));
 }
 
+class ClearCurveTest : public PlotFixture {};
+
+// A long clear-style curve is stroked in pieces that each begin where the one before ends, so
+// that no gap opens between them.
+TEST_F(ClearCurveTest, TheCurveIsDrawnInPiecesThatMeet) {
+    PrepareStart();
+    CDisplayOptions clear;
+    clear.style = PictureStyle::Clear;
+    env.SetDisplayOptions(clear);
+    auto* wave = env.AddObject(std::make_unique<COrvImageFunction>(RGB(0, 0, 255), "2*sin(6*x)"));
+    wave->Draw(env, dc, false);
+    const auto pieces = OpsOfKind(CRecordedOp::Polyline);
+    ASSERT_GT(pieces.size(), 1u) << "drawn in one piece";
+    EXPECT_LE(pieces.front().points.front().x, 1);
+    EXPECT_GE(pieces.back().points.back().x, 798);
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GE(pieces[i].points.size(), 2u);
+        EXPECT_EQ(pieces[i].points.front().x, pieces[i - 1].points.back().x);
+        EXPECT_EQ(pieces[i].points.front().y, pieces[i - 1].points.back().y);
+    }
+}
+
 }  // namespace
