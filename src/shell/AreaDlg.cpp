@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,19 +33,13 @@ CAreaDlg::CAreaDlg(CTarnwickDoc& doc, QWidget* parent)
         }
     });
 
-    auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(colorControls->Field());
-    colorRow->addSpacing(units.X(6));
-    colorRow->addWidget(colorControls->Button());
-    colorRow->addStretch(1);
-
     auto* grid = new QGridLayout;
     grid->addWidget(MakeLabel(QStringLiteral("f(x) ="), this, functionBox), 0, 0, Qt::AlignRight);
     grid->addWidget(functionBox, 0, 1);
     grid->addWidget(MakeLabel(tr("积分区间："), this, aField), 1, 0, Qt::AlignRight);
     grid->addLayout(MakeRangeRow(aField, bField, units), 1, 1);
     grid->addWidget(MakeLabel(tr("颜色："), this, colorControls->Field()), 2, 0, Qt::AlignRight);
-    grid->addLayout(colorRow, 2, 1);
+    grid->addLayout(colorControls->MakeRow(units), 2, 1);
     grid->setColumnStretch(1, 1);
 
     PlaceBesideButtons(this, grid, {okButton, cancelButton}, units, 6);

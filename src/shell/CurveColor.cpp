@@ -1,6 +1,7 @@
 #include "shell/CurveColor.h"
 
 #include <QColorDialog>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -38,6 +39,15 @@ CCurveColor::CCurveColor(QWidget* owner, const CDialogUnits& units)
     field->setFixedWidth(units.X(54));
     button->setMinimumSize(units.Size(63, 14));
     connect(button, &QPushButton::clicked, this, &CCurveColor::OnChooseColor);
+}
+
+QHBoxLayout* CCurveColor::MakeRow(const CDialogUnits& units) const {
+    auto* row = new QHBoxLayout;
+    row->addWidget(field);
+    row->addSpacing(units.X(6));
+    row->addWidget(button);
+    row->addStretch(1);
+    return row;
 }
 
 void CCurveColor::SetText(const std::string& text) {

@@ -12,6 +12,7 @@
 #include "surface/Gdi.h"
 
 class CDialogUnits;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -28,6 +29,9 @@ public:
 
     QLineEdit* Field() const { return field; }
     QPushButton* Button() const { return button; }
+
+    // The field and the button side by side, as a row of their own.
+    QHBoxLayout* MakeRow(const CDialogUnits& units) const;
 
     void SetText(const std::string& text);
     std::string Text() const;

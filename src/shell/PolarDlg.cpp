@@ -1,7 +1,6 @@
 #include "shell/PolarDlg.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,12 +24,6 @@ CPolarDlg::CPolarDlg(CTarnwickDoc& doc, QWidget* parent)
     QPushButton* okButton = MakeOkButton();
     QPushButton* cancelButton = MakeCancelButton();
 
-    auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(colorControls->Field());
-    colorRow->addSpacing(units.X(6));
-    colorRow->addWidget(colorControls->Button());
-    colorRow->addStretch(1);
-
     auto* grid = new QGridLayout;
     grid->addWidget(MakeLabel(tr("x的定义域："), this, tFromField), 0, 0, Qt::AlignRight);
     grid->addLayout(MakeRangeRow(tFromField, tToField, units), 0, 1);
@@ -39,7 +32,7 @@ CPolarDlg::CPolarDlg(CTarnwickDoc& doc, QWidget* parent)
     grid->addWidget(formulaField, 1, 1);
     grid->addWidget(MakeLabel(tr("图像颜色："), this, colorControls->Field()), 2, 0,
                     Qt::AlignRight);
-    grid->addLayout(colorRow, 2, 1);
+    grid->addLayout(colorControls->MakeRow(units), 2, 1);
     grid->setColumnStretch(1, 1);
 
     PlaceBesideButtons(this, grid, {okButton, cancelButton}, units, 6);
