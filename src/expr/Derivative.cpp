@@ -412,10 +412,6 @@ std::unique_ptr<ExprNode> Differentiate(const ExprNode& root) {
     return D(root);
 }
 
-std::unique_ptr<ExprNode> Simplify(const ExprNode& root) {
-    return S(root);
-}
-
 std::string DerivativeFormula(std::string_view formula) {
     const std::unique_ptr<ExprNode> tree = ParseFormula(formula);
     return FormulaText(*Differentiate(*tree), VariableLetter(formula));

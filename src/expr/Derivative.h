@@ -13,9 +13,6 @@
 // no derivative (floor and ceil at integers, abs at 0) the result is NaN.
 std::unique_ptr<ExprNode> Differentiate(const ExprNode& root);
 
-// `root` with constants folded and the same simplifications: the same values, a shorter text.
-std::unique_ptr<ExprNode> Simplify(const ExprNode& root);
-
 // The formula text of the derivative of `formula`, with the formula's own variable letter.
 // Throws CTextError with the parser's text for a formula that does not parse.
 std::string DerivativeFormula(std::string_view formula);

@@ -22,18 +22,6 @@ bool COrvImageFunction::IsSameAs(const COrvImageObject& other) const {
 namespace {
 
 constexpr int kSubdivisions = 17;
-constexpr int kRootDepth = kRootSearchDepth;
-constexpr int kExtremumDepth = kExtremumSearchDepth;
-
-// The test "a * b <= 0" without the product: two tiny values of the same sign have a product
-// that rounds to 0, which would make a sign change of nothing. A zero, a NaN and a zero beside
-// an infinity come out as the product would have them.
-bool SignsDiffer(double a, double b) {
-    if (a == 0 || b == 0) {
-        return a * b <= 0;
-    }
-    return (a < 0 && b > 0) || (a > 0 && b < 0);
-}
 
 // Where a bracket lies among the 18 samples of one subdivision, or 0 for none.
 using BracketTest = int (*)(const WorldPoint* s);
@@ -108,6 +96,13 @@ SearchOutcome FindExtremum(const CGraphEnvironment& env, int depth,
                           out);
 }
 
+bool SignsDiffer(double a, double b) {
+    if (a == 0 || b == 0) {
+        return a * b <= 0;
+    }
+    return (a < 0 && b > 0) || (a > 0 && b < 0);
+}
+
 SearchOutcome FindRootOf(const CGraphEnvironment& env, int depth, const SampledFunction& function,
                          WorldPoint lo, WorldPoint hi, WorldPoint& out) {
     return Refine(depth, function, lo, hi, out, RootBracket, [&](const WorldPoint* s, int j) {
@@ -169,7 +164,7 @@ COrvImageFunction::CLayout COrvImageFunction::LayOut(const CGraphEnvironment& en
         if (SignsDiffer(before, here) && !(before == 0 && here == 0)) {
             WorldPoint r;
             const SearchOutcome outcome =
-                FindRoot(env, kRootDepth, expression, world[l - 1], world[l + 1], r);
+                FindRoot(env, kRootSearchDepth, expression, world[l - 1], world[l + 1], r);
             if (outcome != SearchOutcome::FailedAtFirst &&
                 CGraphEnvironment::IsValidNumber(r.y)) {
                 AddPointLabel(env, labels, screen[l], dx, r);
@@ -180,7 +175,7 @@ COrvImageFunction::CLayout COrvImageFunction::LayOut(const CGraphEnvironment& en
         if (before != here && after != here && SignsDiffer(after - here, here - before)) {
             WorldPoint r;
             const SearchOutcome outcome =
-                FindExtremum(env, kExtremumDepth, expression, world[l - 1], world[l + 1], r);
+                FindExtremum(env, kExtremumSearchDepth, expression, world[l - 1], world[l + 1], r);
             if (outcome != SearchOutcome::FailedAtFirst &&
                 CGraphEnvironment::IsValidNumber(r.y)) {
                 AddPointLabel(env, labels, screen[l], dx, r);

@@ -70,6 +70,10 @@ SearchOutcome FindRoot(const CGraphEnvironment& env, int depth, const CExpressio
 SearchOutcome FindExtremum(const CGraphEnvironment& env, int depth,
                            const CExpression& expression, WorldPoint lo, WorldPoint hi,
                            WorldPoint& out);
+// The test "a * b <= 0" without the product: two tiny values of the same sign have a product
+// that rounds to 0, which would make a sign change of nothing. A zero, a NaN and a zero beside
+// an infinity come out as the product would have them.
+bool SignsDiffer(double a, double b);
 using SampledFunction = std::function<double(double)>;
 SearchOutcome FindRootOf(const CGraphEnvironment& env, int depth, const SampledFunction& function,
                          WorldPoint lo, WorldPoint hi, WorldPoint& out);

@@ -85,8 +85,7 @@ bool CGraphEnvironment::HasPictureFor(const ScreenRect& rect, const CViewSetting
     // The sample setting is compared with the previous setting rather than with the
     // resulting count, so that switching back to automatic sampling renders anew.
     return !dirty && rect.right == clientRect.right && rect.bottom == clientRect.bottom &&
-           s.xFrom == xFrom && s.xTo == xTo && s.yTop == yTop && s.yBottom == yBottom &&
-           s.decimals == decimals && s.sampleCount == sampleSetting && hitIndex != nullptr;
+           s == Settings() && hitIndex != nullptr;
 }
 
 CGraphEnvironment::CPaintState CGraphEnvironment::PaintState() const {
@@ -140,17 +139,7 @@ COrvImageObject* CGraphEnvironment::AddObject(std::unique_ptr<COrvImageObject> o
 }
 
 void CGraphEnvironment::RemoveObject(COrvImageObject* obj) {
-    const auto it = std::find_if(objects.begin(), objects.end(),
-                                 [obj](const auto& listed) { return listed.get() == obj; });
-    if (it != objects.end()) {
-        for (CHitTestIndex* index : {hitIndex.get(), completeIndex.get()}) {
-            if (index != nullptr) {
-                index->Forget(obj);
-            }
-        }
-        objects.erase(it);
-    }
-    dirty = true;
+    TakeObject(obj);
 }
 
 std::unique_ptr<COrvImageObject> CGraphEnvironment::TakeObject(COrvImageObject* obj) {
@@ -160,12 +149,19 @@ std::unique_ptr<COrvImageObject> CGraphEnvironment::TakeObject(COrvImageObject* 
     if (it == objects.end()) {
         return nullptr;
     }
-    if (hitIndex) {
-        hitIndex->Forget(obj);
-    }
+    ForgetEverywhere(obj);
     std::unique_ptr<COrvImageObject> taken = std::move(*it);
     objects.erase(it);
     return taken;
+}
+
+void CGraphEnvironment::ForgetEverywhere(const COrvImageObject* obj) {
+    // The index of the last complete picture too: a cancelled rendering brings it back.
+    for (CHitTestIndex* index : {hitIndex.get(), completeIndex.get()}) {
+        if (index != nullptr) {
+            index->Forget(obj);
+        }
+    }
 }
 
 COrvImageObject* CGraphEnvironment::InsertObject(std::size_t position,
@@ -183,12 +179,8 @@ std::size_t CGraphEnvironment::PositionOf(const COrvImageObject* obj) const {
 }
 
 void CGraphEnvironment::ClearObjects() {
-    for (CHitTestIndex* index : {hitIndex.get(), completeIndex.get()}) {
-        if (index != nullptr) {
-            for (const auto& listed : objects) {
-                index->Forget(listed.get());
-            }
-        }
+    for (const auto& listed : objects) {
+        ForgetEverywhere(listed.get());
     }
     objects.clear();
     dirty = true;

@@ -188,8 +188,6 @@ public:
     void DrawLabel(CDrawSurface& dc, int x, int y, const std::string& text, ScreenPoint at);
     // Draws `object` highlighted: every layer of the look over the whole object in turn.
     void DrawHighlighted(COrvImageObject* object, CDrawSurface& dc);
-    // The layer the drawing of a highlighted object puts down now.
-    HighlightLayer CurrentHighlightLayer() const { return highlightLayer; }
     // The width of curve strokes in the current style.
     int CurveWidth() const { return IsClearStyle() ? 2 : 1; }
     // The coordinate text of a pair, "(x, y)" with `decimals` decimals.
@@ -247,6 +245,10 @@ public:
     CDrawSurface* TargetDC() const { return targetDC; }
 
 private:
+    // Drops an object's entries from the hover index and from that of the last complete
+    // picture.
+    void ForgetEverywhere(const COrvImageObject* obj);
+
     // What a rendering depends on besides the objects: kept from the last complete rendering,
     // so that a cancelled one can go back to it.
     struct CPaintState {

@@ -12,11 +12,6 @@
 
 namespace {
 
-// a * b <= 0 without the product, which underflows to 0 for two tiny differences.
-bool SignsDiffer(double a, double b) {
-    return (a <= 0 && b >= 0) || (a >= 0 && b <= 0);
-}
-
 std::vector<double> Samples(const CGraphEnvironment& env, const CExpression& f) {
     const int n = env.SampleCount();
     // y[k] at x_(k-1): x_-1 ... x_(n+1).
@@ -82,7 +77,7 @@ std::vector<CCrossing> Crossings(const CGraphEnvironment& env, const CExpression
             }
             continue;
         }
-        if (before != here && after != here && (after - here) * (here - before) <= 0) {
+        if (before != here && after != here && SignsDiffer(after - here, here - before)) {
             WorldPoint r;
             const SearchOutcome outcome = FindExtremumOf(env, kExtremumSearchDepth, difference,
                                                          point(k - 1), point(k + 1), r);

@@ -289,6 +289,7 @@ QFont CPainterSurface::SelectedQFont() {
         realizedFont = RealizeFont(Font(), LogicalDpiY());
         realizedSpec = Font();
         hasRealizedFont = true;
+        realizedMetrics.reset();
     }
     return realizedFont;
 }
@@ -318,9 +319,8 @@ ScreenPoint CPainterSurface::TextExtent(std::string_view text) {
     const QFont font = SelectedQFont();
     // Made once for a run of texts in one font: the metrics of a font on a device are looked
     // up anew each time they are made.
-    if (!realizedMetrics || realizedMetricsFont != font) {
+    if (!realizedMetrics) {
         realizedMetrics.emplace(font, painter.device());
-        realizedMetricsFont = font;
     }
     return {realizedMetrics->horizontalAdvance(string), realizedMetrics->height()};
 }

@@ -79,9 +79,8 @@ private:
     CFontSpec realizedSpec;
     QFont realizedFont;
     bool hasRealizedFont = false;
-    // The metrics TextExtent measures with, and the font they are of.
+    // The metrics TextExtent measures with, of the realized font; made anew with it.
     std::optional<QFontMetrics> realizedMetrics;
-    QFont realizedMetricsFont;
     // The one colour of every pixel while nothing has been drawn on a fresh picture: filling
     // with it again changes nothing.
     std::optional<COLORREF> uniform;
