@@ -1,5 +1,4 @@
 #include "curves/ParamCurve3D.h"
-#include "curves/ObjectRow.h"
 
 #include <vector>
 
@@ -44,6 +43,3 @@ int COrvImageParam3D::Draw(CGraphEnvironment& env, CDrawSurface& dc, bool highli
     return 0;
 }
 
-std::optional<CLegendEntry> COrvImageParam3D::LegendEntry() const {
-    return CLegendEntry{Color(), DescribeObject(*this).expression};
-}

@@ -18,7 +18,6 @@ public:
     const char* GetTypeName() const override {
         return QT_TRANSLATE_NOOP("PlotKind", "三维一元参数方程");
     }
-    std::optional<CLegendEntry> LegendEntry() const override;
 
     double GetZ(double t) const { return exprZ.Evaluate(t); }
     const std::string& TextZ() const { return textZ; }

@@ -1,7 +1,8 @@
 #include "doc/ExactNumber.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "plot/NumberField.h"
 
 QJsonValue ExactNumber(double value) {
     if (std::isfinite(value) && !(value == 0 && std::signbit(value))) {
@@ -34,10 +35,5 @@ std::optional<double> ReadExactNumber(const QJsonValue& value) {
 }
 
 std::string ShortestText(double value) {
-    if (std::isnan(value)) {
-        return "nan";
-    }
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return std::isnan(value) ? "nan" : ShortestNumberText(value);
 }

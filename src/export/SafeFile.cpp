@@ -133,9 +133,7 @@ CWriteResult WriteInPlace(const QByteArray& name, const QByteArray& bytes, int o
     }
     // Written first and cut to length after, so that the room the old bytes need is never
     // given away before the new ones are all in.
-    const bool written = WriteAll(fd, bytes) &&
-                         (bytes.size() >= old.size() || ftruncate(fd, bytes.size()) == 0) &&
-                         fsync(fd) == 0;
+    const bool written = Fill(fd, bytes);
     if (!written) {
         const int error = errno;
         const bool restored = Fill(fd, old);
