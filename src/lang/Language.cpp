@@ -27,17 +27,17 @@ Language InstalledLanguage() {
     return installed;
 }
 
-CTranslations::CTranslations(Language chosen, bool withQt) : language(chosen), previous(installed) {
-    installed = language;
+CTranslations::CTranslations(Language chosen, bool withQt) : previous(installed) {
+    installed = chosen;
     // Chinese needs nothing of the program's own: its texts are the source texts.
-    if (language == Language::English) {
+    if (chosen == Language::English) {
         loaded = program.load(QStringLiteral(":/i18n/tarnwick_en.qm")) &&
                  QCoreApplication::installTranslator(&program);
     }
     if (!withQt) {
         return;
     }
-    if (language == Language::Chinese) {
+    if (chosen == Language::Chinese) {
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         // Qt's own Chinese texts come with the system (qt6-translations-l10n); without them
         // Qt's dialogs stay English, which is not worth refusing to start over.

@@ -33,6 +33,5 @@ private:
     QTranslator program;
     QTranslator qt;
     bool loaded = true;
-    Language language;
     Language previous;
 };

@@ -10,9 +10,6 @@
 
 namespace {
 
-// The colour text is at most 8 hexadecimal digits; the field's length leaves no room for
-// anything that would later be cut.
-
 std::optional<QColor> RunColorDialog(QWidget* owner, const QColor& initial) {
     // The chooser starts on the colour the field shows, the curve's when it is modified.
     const QColor chosen = QColorDialog::getColor(initial, owner);

@@ -28,8 +28,6 @@ public:
     void redo() override;
     void undo() override;
 
-    // The objects in the list after redo, newest first (the equal ones dropped are not).
-    const std::vector<COrvImageObject*>& Added() const { return listedAdded; }
     // True when redo changed nothing (nothing removed, every object dropped as a duplicate).
     bool ChangedNothing() const;
 

@@ -16,18 +16,15 @@ CRecentFiles::CRecentFiles(QObject* parent)
 
 void CRecentFiles::Add(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!files.isEmpty() && files.first() == absolute) {
+        return;  // saved again: the list and the menu stay as they are
+    }
     files.removeAll(absolute);
     files.prepend(absolute);
     while (files.size() > kMostFiles) {
         files.removeLast();
     }
     Store();
-}
-
-void CRecentFiles::Remove(const QString& path) {
-    if (files.removeAll(QFileInfo(path).absoluteFilePath()) > 0) {
-        Store();
-    }
 }
 
 void CRecentFiles::Store() {

@@ -15,7 +15,6 @@ public:
     QStringList Files() const { return files; }
     // `path` becomes the newest entry (an older entry of it goes).
     void Add(const QString& path);
-    void Remove(const QString& path);
 
 Q_SIGNALS:
     void Changed();
