@@ -117,7 +117,7 @@ void CTarnwickView::RenderAhead() {
         const CViewSettings shown = theEnvironment.Settings();
         held = CRequest{ClientRect(), shown};
         if (!(shown == CurrentViewSettings())) {
-            document.SetViewSettings(shown);
+            document.SetViewWindow(shown);  // as a pan or zoom: nothing to undo
         }
     } else {
         held.reset();

@@ -133,11 +133,14 @@ private Q_SLOTS:
         const QImage before = Rgb(theEnvironment.CachedPicture());
         QVERIFY(DarkOnDataRow(before) > 300);
         const CViewSettings shown = CurrentViewSettings();
+        const int undoable = fx.doc.UndoStack().count();
 
         QTest::keyClick(view.get(), Qt::Key_Right);
         QVERIFY(!(CurrentViewSettings() == shown));
         QCOMPARE(PressEscapeWhileDrawing(), before);
         QVERIFY(CurrentViewSettings() == shown);
+        // Going back is no more an undoable change than the pan was.
+        QCOMPARE(fx.doc.UndoStack().count(), undoable);
         QCOMPARE(Rgb(theEnvironment.CachedPicture()), before);
         QCOMPARE(Rgb(view->grab().toImage()), before);
         // The mouse read-out is that of the picture shown.
