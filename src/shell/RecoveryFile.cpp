@@ -38,6 +38,9 @@ CRecoveryFile::CRecoveryFile(CTarnwickDoc& doc, QObject* parent)
       path(Folder() + QLatin1Char('/') + QLatin1String(kPrefix) +
            QString::number(QCoreApplication::applicationPid()) + QLatin1String(kSuffix)) {
     connect(&timer, &QTimer::timeout, this, &CRecoveryFile::Update);
+    const auto note = [this] { changed = true; };
+    connect(&doc, &CTarnwickDoc::ViewsNeedUpdate, this, note);
+    connect(&doc, &CTarnwickDoc::DisplayOptionsChanged, this, note);
     timer.start(kIntervalMs);
 }
 
@@ -50,11 +53,14 @@ void CRecoveryFile::Update() {
         Remove();
         return;
     }
+    if (!changed && QFileInfo::exists(path)) {
+        return;
+    }
     QDir().mkpath(Folder());
     QString error;
     // Best effort: a full disk must not interrupt the work; the next tick tries again.
-    SaveGraphFile(path, theEnvironment.Objects(), CurrentViewSettings(), &error,
-                  theEnvironment.DisplayOptions());
+    changed = !SaveGraphFile(path, theEnvironment.Objects(), CurrentViewSettings(), &error,
+                             theEnvironment.DisplayOptions());
 }
 
 void CRecoveryFile::Remove() {

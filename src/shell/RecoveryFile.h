@@ -34,4 +34,7 @@ private:
     CTarnwickDoc& document;
     QString path;
     QTimer timer;
+    // Something may have changed since the file was last written: an unchanged graph is not
+    // written again every tick.
+    bool changed = true;
 };

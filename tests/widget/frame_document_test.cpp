@@ -418,6 +418,30 @@ private Q_SLOTS:
         frame->Recovery().Update();
         QVERIFY(!QFile::exists(path));
     }
+
+    // An unchanged graph is not written again on every tick; a change is written at the next.
+    void theRecoveryFileIsWrittenAgainOnlyAfterAChange() {
+        fx.AddFunction("x^3");
+        frame->Recovery().Update();
+        const QString path = frame->Recovery().Path();
+        const auto overwrite = [&] {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("marked");
+        };
+        const auto contents = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        overwrite();
+        frame->Recovery().Update();
+        QCOMPARE(contents(), QByteArray("marked"));
+
+        fx.AddFunction("x^5");
+        frame->Recovery().Update();
+        QCOMPARE(LoadGraphFile(path).objects.size(), std::size_t{2});
+        frame->Recovery().Remove();
+    }
 };
 
 QTEST_MAIN(FrameDocumentTest)
