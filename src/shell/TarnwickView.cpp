@@ -208,10 +208,11 @@ void CTarnwickView::keyPressEvent(QKeyEvent* event) {
     const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
     const int key = event->key();
     if (trace.IsEnabled() && ctrl && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+        const QRect before = trace.CrossRect();
         if (const auto text = trace.Step(key == Qt::Key_Right ? 1 : -1, ClientRect())) {
             Q_EMIT StatusText(*text);
         }
-        update();
+        update(before.united(trace.CrossRect()));  // only the cross moves
         event->accept();
         return;
     }
@@ -234,8 +235,9 @@ void CTarnwickView::HoverAndReadout(ScreenPoint p) {
         document.UpdateAllViews();
     }
     if (trace.IsEnabled()) {
+        const QRect before = trace.CrossRect();
         const auto traced = trace.MouseMove(p);
-        update();  // the cross moves
+        update(before.united(trace.CrossRect()));  // only the cross moves
         if (traced) {
             Q_EMIT StatusText(*traced);
             return;

@@ -14,6 +14,18 @@ constexpr int kCrossArm = 5;  // pixels on each side of the point
 
 }  // namespace
 
+QRect CTraceTool::CrossRect() const {
+    const std::optional<CTracePoint> point = Point();
+    // Far off the picture (INT_MIN stands for a point off it): nothing to repaint.
+    constexpr int kFar = 1 << 24;
+    if (!point || point->screen.x < -kFar || point->screen.x > kFar ||
+        point->screen.y < -kFar || point->screen.y > kFar) {
+        return {};
+    }
+    return {point->screen.x - kCrossArm, point->screen.y - kCrossArm, 2 * kCrossArm + 1,
+            2 * kCrossArm + 1};
+}
+
 void CTraceTool::SetEnabled(bool on) {
     enabled = on;
     if (!on) {

@@ -4,6 +4,7 @@
 // column.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -30,6 +31,8 @@ public:
     std::optional<CTracePoint> Point() const;
     // The cross over the picture, at the traced point.
     void Draw(QPainter& painter) const;
+    // The pixels the cross covers; empty when there is none.
+    QRect CrossRect() const;
 
     // "(x, f(x))  y = formula".
     static QString ReadoutText(const CTracePoint& point);
