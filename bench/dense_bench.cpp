@@ -10,11 +10,12 @@
 #include <memory>
 
 #include "PointFiles.h"
+#include "common/BenchScenes.h"
+#include "common/GuiBench.h"
 #include "curves/ImportData.h"
 #include "plot/FunctionCurve.h"
 #include "plot/GraphEnvironment.h"
 #include "surface/PainterSurface.h"
-#include "common/GuiBench.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ void RenderEach(benchmark::State& state, CGraphEnvironment& env, int samples) {
     QPainter painter(&window);
     CPainterSurface surface(painter);
     const ScreenRect rect{0, 0, kWidth, kHeight};
-    for (auto _ : state) {
-        env.MarkDirty();
-        env.SetPaintRect(rect);
-        env.Prepare(nullptr, &surface, rect, -5, 5, 3, -3, samples, 4);
-        env.Render();
-    }
+    RenderInFull(state, env, surface, rect, samples);
 }
 
 void BM_RenderData(benchmark::State& state, PointShape shape) {

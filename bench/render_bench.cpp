@@ -8,24 +8,19 @@
 #include <span>
 #include <string_view>
 
-#include "plot/FunctionCurve.h"
+#include "common/BenchScenes.h"
+#include "common/GuiBench.h"
 #include "plot/GraphEnvironment.h"
 #include "surface/PainterSurface.h"
-#include "common/GuiBench.h"
 
 namespace {
-
-const char* const kTenFunctions[] = {"sin(x)", "cos(x)", "tan(x)",  "x^2",    "ln(x)",
-                                     "sqrt(x)", "1/x",   "x^3-x",   "abs(x)", "floor(x)"};
 
 // Every iteration renders the ten functions in full in `style`, as the window's paint does.
 void FullRenderTenFunctions(benchmark::State& state, PictureStyle style) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     CGraphEnvironment env;
-    for (const char* formula : kTenFunctions) {
-        env.AddObject(std::make_unique<COrvImageFunction>(RGB(255, 0, 0), formula));
-    }
+    AddTenFunctions(env, RGB(255, 0, 0));
     CDisplayOptions display;
     display.style = style;
     env.SetDisplayOptions(display);
@@ -33,18 +28,16 @@ void FullRenderTenFunctions(benchmark::State& state, PictureStyle style) {
     QPainter painter(&window);
     CPainterSurface surface(painter);
     const ScreenRect rect{0, 0, width, height};
-    for (auto _ : state) {
-        env.MarkDirty();  // every iteration renders in full
-        env.SetPaintRect(rect);
-        env.Prepare(nullptr, &surface, rect, -5, 5, 3, -3, 0, 4);
-        env.Render();
-    }
+    RenderInFull(state, env, surface, rect);
 }
 
 void BM_FullRenderTenFunctions(benchmark::State& state) {
     FullRenderTenFunctions(state, PictureStyle::Classic);
 }
-BENCHMARK(BM_FullRenderTenFunctions)->Args({1920, 1080})->Args({800, 600})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRenderTenFunctions)
+    ->Args({1920, 1080})
+    ->Args({800, 600})
+    ->Unit(benchmark::kMillisecond);
 
 // The same in the clear style: numbered axes, two grids, placed labels, smooth wide curves.
 void BM_FullRenderTenFunctionsClear(benchmark::State& state) {
@@ -81,20 +74,13 @@ void BM_FullRenderTenFunctionsOffscreen(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     CGraphEnvironment env;
-    for (const char* formula : kTenFunctions) {
-        env.AddObject(std::make_unique<COrvImageFunction>(RGB(255, 0, 0), formula));
-    }
+    AddTenFunctions(env, RGB(255, 0, 0));
     QImage pixel(1, 1, QImage::Format_RGB32);
     QPainter painter(&pixel);
     CPainterSurface maker(painter);
     CNoWindow surface(maker);
     const ScreenRect rect{0, 0, width, height};
-    for (auto _ : state) {
-        env.MarkDirty();
-        env.SetPaintRect(rect);
-        env.Prepare(nullptr, &surface, rect, -5, 5, 3, -3, 0, 4);
-        env.Render();
-    }
+    RenderInFull(state, env, surface, rect);
 }
 BENCHMARK(BM_FullRenderTenFunctionsOffscreen)
     ->Args({1920, 1080})
@@ -103,9 +89,7 @@ BENCHMARK(BM_FullRenderTenFunctionsOffscreen)
 
 void BM_CachedPaint(benchmark::State& state) {
     CGraphEnvironment env;
-    for (const char* formula : kTenFunctions) {
-        env.AddObject(std::make_unique<COrvImageFunction>(0, formula));
-    }
+    AddTenFunctions(env, 0);
     QImage window(1920, 1080, QImage::Format_RGB32);
     QPainter painter(&window);
     CPainterSurface surface(painter);

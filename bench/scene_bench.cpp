@@ -10,25 +10,22 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/BenchScenes.h"
+#include "common/GuiBench.h"
 #include "curves/Conic.h"
 #include "curves/ImportData.h"
 #include "curves/ParamCurve.h"
 #include "curves/ParamCurve3D.h"
 #include "curves/PolarCurve.h"
 #include "curves/Vector.h"
-#include "plot/FunctionCurve.h"
 #include "plot/GraphEnvironment.h"
 #include "surface/PainterSurface.h"
-#include "common/GuiBench.h"
 
 namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kImportedPoints = 100'000;
-
-const char* const kTenFunctions[] = {"sin(x)",  "cos(x)", "tan(x)", "x^2",    "ln(x)",
-                                     "sqrt(x)", "1/x",    "x^3-x",  "abs(x)", "floor(x)"};
 
 // 100,000 points of a noisy wave across the view, written once per run.
 const std::string& ImportedFile() {
@@ -47,9 +44,7 @@ const std::string& ImportedFile() {
 }
 
 void AddReferenceScene(CGraphEnvironment& env) {
-    for (const char* formula : kTenFunctions) {
-        env.AddObject(std::make_unique<COrvImageFunction>(RGB(255, 0, 0), formula));
-    }
+    AddTenFunctions(env, RGB(255, 0, 0));
     env.AddObject(BuildConic({"1", "1", "4"}));
     env.AddObject(BuildConic({"1", "-1", "1"}));
     env.AddObject(
@@ -68,12 +63,7 @@ void BM_FullRenderReferenceScene(benchmark::State& state) {
     QPainter painter(&window);
     CPainterSurface surface(painter);
     const ScreenRect rect{0, 0, kWidth, kHeight};
-    for (auto _ : state) {
-        env.MarkDirty();  // every iteration renders in full
-        env.SetPaintRect(rect);
-        env.Prepare(nullptr, &surface, rect, -5, 5, 3, -3, 0, 4);
-        env.Render();
-    }
+    RenderInFull(state, env, surface, rect);
 }
 BENCHMARK(BM_FullRenderReferenceScene)
     ->Unit(benchmark::kMillisecond)

@@ -5,40 +5,29 @@
 
 #include <QImage>
 #include <QPainter>
-#include <memory>
 
+#include "common/BenchScenes.h"
+#include "common/GuiBench.h"
 #include "expr/Derivative.h"
 #include "expr/Expression.h"
 #include "expr/Quadrature.h"
-#include "plot/FunctionCurve.h"
 #include "plot/GraphEnvironment.h"
 #include "surface/PainterSurface.h"
-#include "common/GuiBench.h"
 
 namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-const char* const kTenFunctions[] = {"sin(x)",  "cos(x)", "tan(x)", "x^2",    "ln(x)",
-                                     "sqrt(x)", "1/x",    "x^3-x",  "abs(x)", "floor(x)"};
-
 void RenderTenFunctions(benchmark::State& state, bool intersections) {
     CGraphEnvironment env;
-    for (const char* formula : kTenFunctions) {
-        env.AddObject(std::make_unique<COrvImageFunction>(RGB(255, 0, 0), formula));
-    }
+    AddTenFunctions(env, RGB(255, 0, 0));
     env.SetDisplayOptions({intersections});
     QImage window(kWidth, kHeight, QImage::Format_RGB32);
     QPainter painter(&window);
     CPainterSurface surface(painter);
     const ScreenRect rect{0, 0, kWidth, kHeight};
-    for (auto _ : state) {
-        env.MarkDirty();
-        env.SetPaintRect(rect);
-        env.Prepare(nullptr, &surface, rect, -5, 5, 3, -3, 0, 4);
-        env.Render();
-    }
+    RenderInFull(state, env, surface, rect);
 }
 
 // The same picture without and with the labels: the difference is what they cost.
