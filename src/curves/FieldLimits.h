@@ -1,5 +1,6 @@
 // What the input dialogs' fields take, checked for texts that come from elsewhere (the command
-// line, graph documents): a text longer than its dialog field takes is refused with a message
+// line, paste; graph documents hold their texts to the same limits with messages of their
+// own): a text longer than its dialog field takes is refused with a message
 // that says so, rather than cut, so that nothing is ever drawn from a cut text. The dialogs
 // need no check: their fields take no more.
 #pragma once

@@ -10,13 +10,10 @@
 
 #include "doc/ExactNumber.h"
 #include "doc/ObjectCodec.h"
+#include "doc/Refuse.h"
 #include "expr/TextError.h"
 
 namespace {
-
-[[noreturn]] void Refuse(const QString& what) {
-    throw CTextError(what.toStdString());
-}
 
 QJsonObject EncodeSettings(const CViewSettings& s) {
     return {{"xFrom", ExactNumber(s.xFrom)},   {"xTo", ExactNumber(s.xTo)},

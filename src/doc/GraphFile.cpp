@@ -7,16 +7,9 @@
 #include <cstring>
 
 #include "base/ReadableFile.h"
+#include "doc/Refuse.h"
 #include "export/SafeFile.h"
 #include "expr/TextError.h"
-
-namespace {
-
-[[noreturn]] void Refuse(const QString& what) {
-    throw CTextError(what.toStdString());
-}
-
-}  // namespace
 
 CGraphContent LoadGraphFile(const QString& path) {
     // Opened without waiting: a FIFO or a device is refused rather than waited on.

@@ -19,6 +19,7 @@
 #include "curves/Vector.h"
 #include "curves/VectorInput.h"
 #include "doc/ExactNumber.h"
+#include "doc/Refuse.h"
 #include "expr/TextError.h"
 #include "plot/ColorText.h"
 #include "plot/FunctionCurve.h"
@@ -28,10 +29,6 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little,
               "imported points are kept as little-endian doubles");
-
-[[noreturn]] void Refuse(const QString& what) {
-    throw CTextError(what.toStdString());
-}
 
 QString Name(const char* member) {
     return QString::fromLatin1(member);
