@@ -96,6 +96,16 @@ SearchOutcome FindExtremum(const CGraphEnvironment& env, int depth,
                           out);
 }
 
+std::vector<const COrvImageFunction*> ListedFunctions(const CGraphEnvironment& env) {
+    std::vector<const COrvImageFunction*> functions;
+    for (const auto& object : env.Objects()) {
+        if (object->Kind() == PlotType::Function) {
+            functions.push_back(static_cast<const COrvImageFunction*>(object.get()));
+        }
+    }
+    return functions;
+}
+
 bool SignsDiffer(double a, double b) {
     if (a == 0 || b == 0) {
         return a * b <= 0;

@@ -57,6 +57,9 @@ private:
 };
 
 // How a refinement of a root or an extremum ended.
+// The function curves of `env`'s list, in list order.
+std::vector<const COrvImageFunction*> ListedFunctions(const CGraphEnvironment& env);
+
 enum class SearchOutcome {
     Found,          // within the tolerance, or out of depth; `out` is the last sample chosen
     FailedDeeper,   // a later subdivision found no bracket; `out` is the last sample chosen

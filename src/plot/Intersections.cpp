@@ -98,12 +98,7 @@ std::vector<CCrossing> FindCrossings(const CGraphEnvironment& env, const CExpres
 }
 
 void DrawIntersections(CGraphEnvironment& env, CDrawSurface& dc) {
-    std::vector<const COrvImageFunction*> functions;
-    for (const auto& object : env.Objects()) {
-        if (object->Kind() == PlotType::Function) {
-            functions.push_back(static_cast<const COrvImageFunction*>(object.get()));
-        }
-    }
+    const std::vector<const COrvImageFunction*> functions = ListedFunctions(env);
     std::vector<std::vector<double>> samples;
     for (const COrvImageFunction* f : functions) {
         samples.push_back(Samples(env, f->Expression()));

@@ -25,12 +25,9 @@ QComboBox* MakeFunctionBox(QWidget* parent, const CDialogUnits& units, int width
 
 void FillFunctionBox(QComboBox* box, const std::string& text) {
     box->clear();
-    for (const auto& object : theEnvironment.Objects()) {
-        if (object->Kind() == PlotType::Function) {
-            const auto* function = static_cast<const COrvImageFunction*>(object.get());
-            box->addItem(QString::fromStdString(function->Formula()),
-                         QVariant::fromValue(static_cast<const void*>(function)));
-        }
+    for (const COrvImageFunction* function : ListedFunctions(theEnvironment)) {
+        box->addItem(QString::fromStdString(function->Formula()),
+                     QVariant::fromValue(static_cast<const void*>(function)));
     }
     if (!text.empty()) {
         box->setEditText(QString::fromStdString(text));
@@ -84,12 +81,7 @@ const COrvImageFunction* CChooseFunctionDlg::Chosen() const {
 
 const COrvImageFunction* ChooseFunction(CTarnwickDoc& doc, const QString& caption,
                                         QWidget* parent) {
-    std::vector<const COrvImageFunction*> functions;
-    for (const auto& object : theEnvironment.Objects()) {
-        if (object->Kind() == PlotType::Function) {
-            functions.push_back(static_cast<const COrvImageFunction*>(object.get()));
-        }
-    }
+    const std::vector<const COrvImageFunction*> functions = ListedFunctions(theEnvironment);
     if (functions.empty()) {
         ShowMessage(parent, CChooseFunctionDlg::tr("请先绘制一个函数图像。"));
         return nullptr;
